@@ -39,6 +39,13 @@ class Event {
     std::erase_if(subscribers_, [owner](const Subscriber& s) { return s.owner.get() == owner; });
   }
 
+  bool hasSubscribers() const {
+    for (const Subscriber& subscriber : subscribers_) {
+      if (subscriber.owner) return true;
+    }
+    return false;
+  }
+
   void Raise(Args... args) const {
     // A copy, because a subscriber may change the list or destroy the event.
     for (const Subscriber& subscriber : std::vector(subscribers_)) subscriber.call(args...);
