@@ -1,6 +1,8 @@
 // The sound device and its few voices. Private to the audio module, and owned by `Audio`.
 #pragma once
 
+#include <AL/alc.h>
+
 #include <array>
 #include <map>
 #include <memory>
@@ -8,9 +10,6 @@
 #include <vector>
 
 #include "platform/audio/audio.h"
-
-struct ALCcontext;
-struct ALCdevice;
 
 namespace scoopwell {
 
