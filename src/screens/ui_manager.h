@@ -1,0 +1,50 @@
+// Decides which screens are visible, and starts and leaves levels on the way. It sits on the game
+// canvas; `state` lives for the whole process.
+#pragma once
+
+#include "platform/scene/component.h"
+#include "screens/game_state.h"
+
+namespace scoopwell {
+
+class RectTransform;
+class Text;
+
+class UIManager : public Component {
+ public:
+  static inline Ref<UIManager> instance;
+  static inline GameState state = GameState::loading;
+
+  // `state` changes last, so a view's `Show` still sees the state being left.
+  static void StateDidChange(GameState newState);
+  static void ResetState() { state = GameState::loading; }
+
+  void OnCreate() override;
+  void OnEnable() override;
+  void OnDisable() override;
+
+  void BackButtonTapped();
+  void NextLevelTapped();
+  void RestartLevelTapped() { NextLevelTapped(); }
+  void OkTapped();
+
+  void LevelCompleted(int level_id, bool firstTime);
+  void MinigameCompleted(int level_id);
+  void AllLevelsSolved(int levels, bool firstTime);
+
+  void UpdateSolutions(int solutions, bool unlocked);
+  void OnChangeHints();
+
+  // Where the back button leads.
+  GameState backState = GameState::mainView;
+  RectTransform* canvasTransform = nullptr;
+
+  // The solution counters of the in-level and the game-over screen, and the marks that take their
+  // place when the level's solution is unlocked. Those screens' layouts set them.
+  Text* solutionsLabel = nullptr;
+  Text* solutionsLabel2 = nullptr;
+  Node* solutionsIcon = nullptr;
+  Node* solutionsIcon2 = nullptr;
+};
+
+}  // namespace scoopwell
