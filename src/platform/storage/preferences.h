@@ -46,7 +46,7 @@ class Preferences : public Current<Preferences> {
   template <typename T>
   const T* Find(std::string_view key) const;
   void Set(std::string_view key, Value value);
-  bool Load(const std::string& path);
+  void Load();
   bool Write(const std::string& key);
 
   std::unique_ptr<Database> file_;
