@@ -1,0 +1,41 @@
+// Turns the game manager's `levelData` into sand, balls, cups and obstacles, and takes them away
+// again. Part of the game manager.
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "platform/scene/component.h"
+
+namespace scoopwell {
+
+struct BallItem;
+class BallScript;
+
+// How far behind the face of the sand the balls and cups stand.
+inline constexpr float kPlayDepth = 2.6f;
+
+class LevelBuilder : public Component {
+ public:
+  // Replaces the level on the board, and any build still under way. A level with extra rows gets
+  // its obstacles at the end of the frame; any other is whole on return.
+  void Build();
+  void CleanupLevel();
+  void SetupBallsAndCups();
+
+  // Set while a level is built when one of its obstacles needs a newer app, and which.
+  bool updateRequired = false;
+  std::string updateInfo;
+
+ private:
+  Routine BuildLevel(bool frameDelay);
+  void BuildBoardAndBalls();
+  void BuildObstaclesAndFinish();
+  BallScript* SetupBall(const std::shared_ptr<BallItem>& item, int index);
+  void SetupCup(BallScript& ball, const BallItem& item, int index);
+  void AskForUpdate();
+
+  RoutineHandle building_;
+};
+
+}  // namespace scoopwell

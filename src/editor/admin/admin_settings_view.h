@@ -1,0 +1,65 @@
+// An administrator's overrides of the game's look and of a few behaviours. It exists in every game
+// scene; readers look at it when they run, so a change shows at the next level build.
+#pragma once
+
+#include <optional>
+#include <vector>
+
+#include "editor/admin/admin_button_script.h"
+#include "platform/base/named_enum.h"
+
+namespace scoopwell {
+
+// When the tutorial hand follows the pointer, for filming the game.
+SCOOPWELL_NAMED_ENUM(TutHand, Off, Pressed, Always);
+// What a cut throws up.
+SCOOPWELL_NAMED_ENUM(GravelType, On, Off, Sand, Dust, Lumps);
+
+class AdminSettingsView : public Component {
+ public:
+  static inline Ref<AdminSettingsView> instance;
+
+  static bool UI_is_turned_off() { return instance && instance->UIButton->changed(); }
+
+  // Only the first three ball colours can be overridden.
+  std::optional<Color> BallColorOverride(int colorIndex) const;
+  // The override, or else the colour as the administrator's skin shows it.
+  Color GetBallColor(int colorIndex) const;
+  // Above 0 it replaces the player's skin.
+  int skinIndex() const;
+
+  void OnCreate() override;
+
+  bool camTiltOn = false;
+  TutHand tutHand = TutHand::Off;
+  // What `bevelDepthButton` chooses from.
+  std::vector<float> bevelDepth{7, 5, 3, 1, 10};
+
+  AdminButtonScript* themeButton = nullptr;
+  // Swaps the theme's warm and cold sand.
+  AdminButtonScript* coldButton = nullptr;
+  AdminButtonScript* sandColorButton = nullptr;
+  AdminButtonScript* bevelColorButton = nullptr;
+  AdminButtonScript* topColorButton = nullptr;
+  AdminButtonScript* bottomColorButton = nullptr;
+  AdminButtonScript* frameColorButton = nullptr;
+  AdminButtonScript* ballColorButton1 = nullptr;
+  AdminButtonScript* ballColorButton2 = nullptr;
+  AdminButtonScript* ballColorButton3 = nullptr;
+  AdminButtonScript* bevelDepthButton = nullptr;
+  AdminButtonScript* skinButton = nullptr;
+  // Takes a ball's face away, or gives it one.
+  AdminButtonScript* faceButton = nullptr;
+  // Hides the controls.
+  AdminButtonScript* UIButton = nullptr;
+  // Makes solutions free.
+  AdminButtonScript* solutionsButton = nullptr;
+  AdminButtonScript* gravelButton = nullptr;
+  AdminButtonScript* tutorialButton = nullptr;
+  AdminButtonScript* qualityButton = nullptr;
+
+ private:
+  void InitButtons();
+};
+
+}  // namespace scoopwell
