@@ -1,6 +1,6 @@
 // The controller of the game scene. It starts the game, runs the frame and step loops, and sees a
 // level through from its start to a win, a loss or a skip. A concern with state of its own belongs
-// to one of its collaborators: components on the same node, reached through the accessors.
+// to one of its collaborators, which are reached through the accessors.
 //
 // Start-up and the loops are in game_manager.cpp, the life of a level in level/.
 #pragma once
@@ -30,11 +30,12 @@ class SandDigger;
 class SandTerrain;
 class SignInReminder;
 class SolutionControl;
-class Texture;
-struct LevelRow;
 struct Material;
 struct Theme;
 struct ThemePack;
+namespace rows {
+struct Level;
+}
 
 class GameManager : public Component {
  public:
@@ -136,11 +137,9 @@ class GameManager : public Component {
   Ref<Node> ballsParent;
   Ref<Node> basketsParent;
   Ref<Light> gameLight;
-  // Both take the theme's frame colour.
-  std::shared_ptr<Material> frameMaterial;
+  // Takes the theme's frame colour.
   std::shared_ptr<Material> wallMaterial;
   Ref<AudioSource> musicSource;
-  Ref<AudioSource> sandLoopSource;
   // The confetti of the level-complete screen.
   Ref<ParticleEmitter> levelParty;
   // Balls survive a clean-up and a rebuild.
@@ -156,15 +155,12 @@ class GameManager : public Component {
 
   // --- The current level. Both are null until one has been loaded.
 
-  std::shared_ptr<LevelRow> level;
+  std::shared_ptr<rows::Level> level;
   std::shared_ptr<LevelData> levelData;
 
   // Never null.
   std::shared_ptr<const Theme> theme;
   // The look in use: the theme's, but for what an administrator or a season overrides.
-  std::shared_ptr<Texture> sandTexture;
-  std::shared_ptr<Texture> sandBump;
-  bool convexBump = false;
   Color sandColor;
   Color backgroundColor1;
   Color backgroundColor2;
@@ -209,7 +205,7 @@ class GameManager : public Component {
   bool NextRewardIsClaimedOnStartView(int level_id, bool otherwise);
 
   SandTerrain* sand_ = nullptr;
-  SandDigger* digger_ = nullptr;
+  std::unique_ptr<SandDigger> digger_;
   LevelBuilder* builder_ = nullptr;
   OnboardingTutorial* onboarding_ = nullptr;
   SolutionControl* solutions_ = nullptr;
