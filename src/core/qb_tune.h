@@ -49,6 +49,8 @@ struct AdsFrequencyRemote {
   // Hands the kit its conditions for showing an interstitial.
   void SetupAdsFrequency() const;
 
+  bool operator==(const AdsFrequencyRemote&) const = default;
+
   int delayBeforeFirstInterstitialAd = 60;
   int delayBetweenInterstitialAds = 60;
   int maxGamesBetweenInterstitialAds = 15;

@@ -9,7 +9,7 @@
 namespace scoopwell::StringCompressor {
 
 // No text may unpack to more bytes than this.
-inline constexpr std::size_t kLongestText = 32 << 20;
+inline constexpr std::size_t kLongestText = 16 << 20;
 
 std::string CompressString(std::string_view text);
 // Nothing when the text is damaged or too long.
