@@ -5,6 +5,7 @@
 // Start-up and the loops are in game_manager.cpp, the life of a level in level/.
 #pragma once
 
+#include <array>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -43,6 +44,8 @@ class GameManager : public Component {
   // As a theme index: the theme of the level's stage.
   static constexpr int kStageTheme = -1;
 
+  static constexpr float kNeverSynced = -1;
+
   static inline Ref<GameManager> instance;
   // The tutorial level. Each level set has its own.
   static inline int firstLevelID = kDefaultFirstLevelID;
@@ -51,6 +54,7 @@ class GameManager : public Component {
   ~GameManager() override;
 
   static bool IsChinaApp();
+  void SyncAllData();
   void CheckCountry() { freeSolutionsRV = IsChinaApp(); }
 
   // --- Collaborators
@@ -93,6 +97,12 @@ class GameManager : public Component {
 
   // --- Play
 
+  bool isMainMenuLevel() const;
+  // Where a broadcast to everything on the board goes, in this order.
+  std::array<Node*, 3> playContainers() const {
+    return {obstaclesParent, ballsParent, basketsParent};
+  }
+
   void PausePhysics(bool forcePause = false);
   // Also starts the music.
   void ResumePhysics();
@@ -126,6 +136,7 @@ class GameManager : public Component {
   void OnStart() override;
   void OnFrame() override;
   void OnStep() override;
+  void OnAppPause(bool paused) override;
 
   // --- Set by the scene
 
@@ -136,6 +147,8 @@ class GameManager : public Component {
   Ref<Node> soilParent;
   Ref<Node> ballsParent;
   Ref<Node> basketsParent;
+  // Follows the pointer while a solution is recorded.
+  Ref<Node> marker;
   Ref<Light> gameLight;
   // Takes the theme's frame colour.
   std::shared_ptr<Material> wallMaterial;
@@ -152,6 +165,8 @@ class GameManager : public Component {
   // Null when it could not be loaded.
   std::shared_ptr<const ThemePack> themePack;
   bool freeSolutionsRV = false;
+  // In unscaled time.
+  float lastSync = kNeverSynced;
 
   // --- The current level. Both are null until one has been loaded.
 
@@ -192,17 +207,20 @@ class GameManager : public Component {
   float lastActiveTime = 0;
 
  private:
+  // The beginners' stage, which also stands in for a stage that is missing.
+  static constexpr int kFirstStageID = 1;
+
   void AddCollaborators();
   void InitLocalDB();
   void LoadThemePack();
   void MoveHandWithPointer();
 
-  // False, with nothing changed, when there is no such row.
+  // False, with nothing changed, when there is no such row. Entering also tells `PlayerData`.
   bool LoadLevel(int level_id);
+  bool EnterLevel(int level_id);
   int StageThemeIndex();
   void CatchBall(BallScript& ball, BasketScript& basket);
   void CatchMenuBall(BallScript& ball);
-  bool NextRewardIsClaimedOnStartView(int level_id, bool otherwise);
 
   SandTerrain* sand_ = nullptr;
   std::unique_ptr<SandDigger> digger_;

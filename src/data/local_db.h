@@ -163,6 +163,9 @@ class LocalDB : public Referable {
 
   // "0" until the server has named one.
   std::string user_id;
+  bool IsSignedIn() const { return !user_id.empty() && user_id != "0"; }
+  // The game-services id that the server holds for this user; empty when there is none.
+  std::string googleplay_id;
   std::string server_url;
   bool isAdmin = false;
   // A level designer.

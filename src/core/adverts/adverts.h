@@ -40,14 +40,11 @@ class Adverts : public Component {
   int shownAds = 0;
 
  private:
-  bool InterruptLevelWithInterstitial();
   void ShowInterstitial(void (Adverts::*closed)(bool));
   bool CountInterstitial(bool didShowAd);
-  void ShowRewardedVideoCompleteCallback(bool success);
 
   // In unscaled time.
   float startShowInterstitialTime_ = 0;
-  std::function<void(bool)> rewardedVideoDone_;
 };
 
 }  // namespace scoopwell

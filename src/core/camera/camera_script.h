@@ -22,7 +22,7 @@ class CameraScript : public Component {
   // Another fit: closer on wide screens, and clear of the editor's window.
   void UpdateCameraAspect1(float zoomToFitCellsX);
 
-  void SetupScroll(bool scrollOn, float y);
+  void SetupScroll(bool on, float y);
   // Ignored while a finger is down, so that the sand never slides under it.
   void SetTargetY(float y);
 
@@ -49,7 +49,8 @@ class CameraScript : public Component {
  private:
   float DistanceToSpan(float zoom) const;
   void SettleAt(Vec3 position);
-  Vec3 ScrollGoal() const;
+  // Where the scrolling is headed.
+  Vec3 UpdatePos() const;
 
   Vec3 pos_;
   Vec3 cameraPosSrc_;

@@ -10,6 +10,7 @@
 
 namespace scoopwell {
 
+class Light;
 class Text;
 
 class OptimizeFPS : public Component {
@@ -30,7 +31,10 @@ class OptimizeFPS : public Component {
   Quality quality = Quality::High;
   // Smoothed over about a hundred frames.
   float fps = 60;
-  // Set by the scene.
+
+  // Set by the scene, which also gives this node a canvas for the readouts.
+  Ref<Node> spotlight;
+  Ref<Light> sun;
   bool miniLogVisible = false;
 
  private:

@@ -22,6 +22,8 @@ class LevelBuilder : public Component {
   void Build();
   void CleanupLevel();
   void SetupBallsAndCups();
+  // From a build until the next clean-up.
+  bool hasLevel() const { return hasLevel_; }
 
   // Set while a level is built when one of its obstacles needs a newer app, and which.
   bool updateRequired = false;
@@ -29,13 +31,18 @@ class LevelBuilder : public Component {
 
  private:
   Routine BuildLevel(bool frameDelay);
-  void BuildBoardAndBalls();
-  void BuildObstaclesAndFinish();
+  void Prepare();
+  void ClearBoard();
+  void DestroyLevelObjects();
+  void BuildSandAndBalls();
   BallScript* SetupBall(const std::shared_ptr<BallItem>& item, int index);
   void SetupCup(BallScript& ball, const BallItem& item, int index);
+  void BuildObstacles();
+  void Finish();
   void AskForUpdate();
 
   RoutineHandle building_;
+  bool hasLevel_ = false;
 };
 
 }  // namespace scoopwell

@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "core/solution/solution.h"
-#include "platform/scene/node.h"
+#include "platform/scene/component.h"
 
 namespace scoopwell {
 
@@ -34,9 +34,6 @@ class SolutionControl : public Component {
   // The current section's stroke; null when there is no such section.
   const std::vector<DragPos>* dragList() const;
   bool IsPausedDuringSolutionPlayback() const;
-
-  // Follows the pointer during a recording. Set by the scene.
-  Ref<Node> marker;
 
   std::optional<Solution> solution;
   // The length of its stored text, in units of 1024 characters.

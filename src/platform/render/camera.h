@@ -4,6 +4,7 @@
 // distance in front of the camera, in world units.
 #pragma once
 
+#include <cmath>
 #include <cstdint>
 #include <optional>
 
@@ -30,6 +31,10 @@ class Camera : public Component, public Roster<Camera> {
 
   float aspect() const;
   Mat4 viewProjection() const;
+  // How far away the view is that many units high.
+  float DistanceToShow(float height) const {
+    return height / 2 / std::tan(ToRadians(fieldOfView / 2));
+  }
   bool Sees(int layer) const { return layerMask >> layer & 1; }
 
   Vec3 WorldToViewport(Vec3 world) const;

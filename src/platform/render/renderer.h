@@ -28,6 +28,8 @@ class Renderer : public Current<Renderer> {
   Bitmap Capture();
 
   Quality quality = Quality::High;
+  // Whether the graphics interface is fit for more than `Quality::Low`, as OpenGL ES 3 is.
+  bool capableInterface = true;
 
  private:
   struct Pipeline;
