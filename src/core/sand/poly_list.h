@@ -5,11 +5,10 @@
 #include <vector>
 
 #include "core/geometry/path.h"
+#include "core/sand/poly.h"
 #include "platform/base/ref.h"
 
 namespace scoopwell {
-
-class Poly;
 
 // A cell as it was at the end of a stroke.
 struct SavedPoly {
