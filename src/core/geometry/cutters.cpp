@@ -65,7 +65,7 @@ Path GetPathForCollider(Vec2 pos, std::span<const Vec2> points, float scaleUp, f
   const double sin = scaleUp * std::sin(degrees * pi / 180);
   Path path;
   path.reserve(points.size());
-  for (const Vec2 p : points) {
+  for (const Vec2& p : points) {
     path.push_back(ToPathPoint(pos.x + p.x * cos - p.y * sin, pos.y + p.x * sin + p.y * cos));
   }
   return path;

@@ -2,7 +2,7 @@
 // It is the script of the template "Poly", and belongs to the `PolyList` of its cell.
 #pragma once
 
-#include <memory>
+#include <span>
 
 #include "core/geometry/path.h"
 #include "platform/scene/component.h"
@@ -20,8 +20,10 @@ class Poly : public Component {
 
   // Gives the piece meshes of its own and dresses them.
   void SetupMesh(const SandLook& look);
-  // Rebuilds the collider and both meshes round a new outline.
+  // Rebuilds the collider and the face round a new outline.
   void UpdateMesh(Path path);
+  // Rebuilds the wall, but for where it would lie against one of the `solid` areas of sand.
+  void CreateBevelMesh(std::span<const Rect> solid);
 
   const Path& path() const { return path_; }
   // In square board units.

@@ -28,10 +28,13 @@ class SandDigger {
   std::vector<std::vector<SavedPoly>> savedSand;
   // The current touch began on a control, and so does not dig.
   bool blocked = false;
+  // Where on the board the player last dug.
+  Vec2 lastMousePos;
 
  private:
-  void BeginStroke();
+  void BeginStroke(bool inSolution);
   void Dig(Vec2 from, Vec2 to);
+  void TraceHint(Vec2 finger);
   void EndStroke(const Touch& touch);
 
   bool didRemoveSand_ = false;

@@ -2,16 +2,12 @@
 #pragma once
 
 #include <optional>
-#include <string>
 
 #include "platform/render/material.h"
 
 namespace scoopwell {
 
 struct Theme;
-
-// The texture `path` in its cold or warm form, or else as it is named. Null when there is none.
-TexturePtr FindSandTexture(const std::string& path, bool cold);
 
 class SandLook {
  public:

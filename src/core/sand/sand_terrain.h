@@ -1,5 +1,5 @@
-// The diggable sand of a level: a grid of square cells, each clipped on its own. It sits on the
-// container of the sand pieces, and the game manager reaches it as `sand()`.
+// The diggable sand of a level: a grid of square cells, each clipped on its own. It is part of the
+// game scene, and the game manager reaches it as `sand()`.
 //
 // Positions and sizes are board units and angles degrees. An `animated` cut throws crumbs, within
 // `radius` of its position, and makes the sound of digging.
@@ -14,7 +14,8 @@
 
 namespace scoopwell {
 
-class AudioSource;
+class Collider;
+class DigEffects;
 class ObstacleScript;
 class PolygonCollider;
 struct LevelData;
@@ -23,7 +24,8 @@ class SandTerrain : public Component {
  public:
   using Snapshot = std::vector<SavedPoly>;
 
-  explicit SandTerrain(AudioSource& sandLoopSource) : sandLoopSource_(sandLoopSource) {}
+  // The pieces and their debris go under `soilParent`.
+  SandTerrain(Node& soilParent, DigEffects& effects) : soilParent_(soilParent), effects_(effects) {}
 
   // --- The grid
 
@@ -85,15 +87,18 @@ class SandTerrain : public Component {
   Poly& AddPoly(int x, int y, int n);
   void RoundCorners(const LevelData& level);
   void Reshape(PolyList& cell, Paths outlines);
+  bool IsWhole(const PolyList& cell) const;
+  void RebuildWalls(PolyList& cell);
 
+  Cells CellsOf(const std::vector<Collider*>& hits);
+  Cells CellsInCircle(Vec2 center, float radius);
+  Cells CellsInBox(Vec2 center, Vec2 size, float angle);
   void CutSlit(Vec2 position);
   bool CutHolePL(const Cells& cells, const Cut& cut);
   bool CutHole(PolyList& cell, const Cut& cut);
-  void ThrowDebris(const Cut& cut, int amount);
-  Routine SandLoop();
 
-  AudioSource& sandLoopSource_;
-  RoutineHandle sandLoop_;
+  Node& soilParent_;
+  DigEffects& effects_;
   // Column after column, each from the bottom up.
   std::vector<std::optional<PolyList>> polyGrid_;
   int rows_ = 0;

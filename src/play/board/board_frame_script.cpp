@@ -1,14 +1,11 @@
 #include "play/board/board_frame_script.h"
 
+#include "core/game_globals.h"
+#include "core/model/level_data.h"
 #include "platform/scene/node.h"
 
 namespace scoopwell {
 namespace {
-
-constexpr float kBoardCenter = 20;
-// From the edge of the sand out to the middle of a side, and in to the middle of a corner's curve.
-constexpr float kWallOffset = 50;
-constexpr float kCornerInset = 1.9f;
 
 void MoveToX(Node& part, float x) {
   const Vec3 position = part.position();
@@ -25,11 +22,13 @@ void BoardFrameScript::ShowFrame(bool visible) {
 }
 
 void BoardFrameScript::UpdateFrame(float zoomToFit) {
-  const float halfWidth = zoomToFit * 2.5f;
-  MoveToX(*leftWallObject, kBoardCenter - halfWidth - kWallOffset);
-  MoveToX(*rightWallObject, kBoardCenter + halfWidth + kWallOffset);
-  MoveToX(*leftCornerObject, kBoardCenter - halfWidth + kCornerInset);
-  MoveToX(*rightCornerObject, kBoardCenter + halfWidth - kCornerInset);
+  const float halfWidth = zoomToFit * GameGlobals::soilColumns / 2;
+  MoveToX(*leftWallObject, kBoardCenterX - halfWidth - kWallThickness / 2);
+  MoveToX(*rightWallObject, kBoardCenterX + halfWidth + kWallThickness / 2);
+  MoveToX(*leftCornerObject, kBoardCenterX - halfWidth + kCornerRadius);
+  MoveToX(*rightCornerObject, kBoardCenterX + halfWidth - kCornerRadius);
+  const float stretch = 2 * (halfWidth - kCornerRadius) / kBottomModelLength;
+  bottomWallObject->child(0).SetScale({stretch, 1, 1});
 }
 
 }  // namespace scoopwell

@@ -8,6 +8,12 @@ namespace scoopwell {
 
 class BoardFrameScript : public Component {
  public:
+  // In board units. The walls are far thicker than they look, so that nothing gets through.
+  static constexpr float kWallThickness = 100;
+  static constexpr float kCornerRadius = 1.9f;
+  // The bottom's look is stretched from this length to reach from corner to corner.
+  static constexpr float kBottomModelLength = 26;
+
   static inline Ref<BoardFrameScript> instance;
 
   void OnCreate() override { instance = this; }

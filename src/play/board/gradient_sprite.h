@@ -4,7 +4,8 @@
 
 #include <string>
 
-#include "platform/render/material.h"
+#include "platform/base/color.h"
+#include "platform/base/math.h"
 #include "platform/scene/component.h"
 
 namespace scoopwell {
@@ -22,7 +23,8 @@ class GradientSprite : public Component {
  private:
   void Fit();
 
-  float aspect_ = 0;
+  std::string scenery_;
+  Vec2 fittedScreen_;
 };
 
 }  // namespace scoopwell

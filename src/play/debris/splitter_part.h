@@ -1,0 +1,61 @@
+// One piece of debris. It flies, bounces off what lies in its way, shrinks and destroys itself.
+#pragma once
+
+#include <vector>
+
+#include "platform/audio/audio_clip.h"
+#include "platform/physics/layer_mask.h"
+#include "platform/render/material.h"
+#include "platform/scene/component.h"
+
+namespace scoopwell {
+
+class AudioSource;
+class MeshRenderer;
+class RigidBody;
+
+class SplitterPart : public Component {
+ public:
+  // The node of `model` is scaled to the piece's size.
+  SplitterPart(RigidBody& body, MeshRenderer& model) : body_(body), model_(model) {}
+
+  void Init(float startSize, float life, float delay);
+  // A shard of a ball that burst at `velocity`, on that contact if any. Its size and life are the
+  // template's.
+  void InitBall(const std::vector<MaterialPtr>& materials, const Contact* contact, Vec2 velocity);
+
+  void OnFrame() override;
+  void OnContactBegin(const Contact& contact) override;
+
+  RigidBody& body() const { return body_; }
+
+  // --- Set by the template
+
+  float srcSize = 1;
+  float lifeTime = 1;
+  // Without one, the piece is made of the level's sand.
+  MaterialPtr splitterMaterial;
+  // It bounces off these by looking ahead, which is far cheaper than having a collider.
+  LayerMask simulatedHitLayers = 0;
+  // For a piece that does have a collider.
+  AudioSource* audioSource = nullptr;
+  std::vector<AudioClip> sandClips;
+  std::vector<AudioClip> woodClips;
+  std::vector<AudioClip> wallClips;
+
+  // Kicks the piece when its delay is over.
+  Vec2 delayedForce;
+
+ private:
+  Routine Shrink(float delay);
+  void Resize(float size);
+  const std::vector<AudioClip>* ClipsFor(const Node& other) const;
+
+  RigidBody& body_;
+  MeshRenderer& model_;
+  const std::vector<AudioClip>* audioClips_ = nullptr;
+  float size_ = 0;
+  float duration_ = 0;
+};
+
+}  // namespace scoopwell

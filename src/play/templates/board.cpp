@@ -1,0 +1,118 @@
+#include "play/templates/board.h"
+
+#include "core/layer_number.h"
+#include "core/sand/dig_effects.h"
+#include "core/sand/poly.h"
+#include "core/sand/sand_terrain.h"
+#include "platform/audio/audio_source.h"
+#include "platform/physics/collider.h"
+#include "platform/physics/rigid_body.h"
+#include "platform/render/light.h"
+#include "platform/render/mesh_renderer.h"
+#include "platform/render/particle_emitter.h"
+#include "platform/render/shapes.h"
+#include "platform/scene/node.h"
+#include "platform/scene/templates.h"
+#include "play/board/gradient_controller.h"
+#include "play/board/gradient_sprite.h"
+#include "play/debris/splitter_part.h"
+#include "play/debris/splitter_script.h"
+
+namespace scoopwell {
+namespace {
+
+// A rough lump about a unit across, with as few triangles as will do: there are hundreds of them.
+MeshPtr LumpMesh() {
+  static const MeshPtr kLump = [] {
+    Mesh lump;
+    lump.positions = {{0.55f, 0.1f, 0},   {0.2f, 0.5f, 0.1f}, {-0.4f, 0.35f, 0}, {-0.5f, -0.25f, 0},
+                      {0.15f, -0.48f, 0}, {0.05f, 0, -0.4f},  {0, 0.05f, 0.4f}};
+    constexpr int kRim = 5, kFront = 5, kBack = 6;
+    for (int i = 0; i < kRim; ++i) {
+      lump.AddTriangle(kFront, (i + 1) % kRim, i);
+      lump.AddTriangle(kBack, i, (i + 1) % kRim);
+    }
+    return Share(lump.Facet());
+  }();
+  return kLump;
+}
+
+void BuildPoly(Node& node) {
+  node.SetLayer(LayerNumber::Sand);
+  node.SetTag("soil");
+  PolygonCollider& collider = node.Add<PolygonCollider>();
+  MeshRenderer& face = node.Add<MeshRenderer>();
+  MeshRenderer& bevel = node.Add<MeshRenderer>();
+  // The walls have their shade painted on, and a ball deep in its hole must not sit in the dark.
+  face.castsShadows = bevel.castsShadows = false;
+  node.Add<Poly>(collider, face, bevel);
+}
+
+void BuildLump(Node& node) {
+  MeshRenderer& model = node.Add<MeshRenderer>(LumpMesh());
+  model.castsShadows = false;
+  SplitterPart& part = node.Add<SplitterPart>(node.Add<RigidBody>(), model);
+  part.simulatedHitLayers =
+      MaskOf(LayerNumber::Sand, LayerNumber::Wall, LayerNumber::Obstacle, LayerNumber::Ball);
+}
+
+void BuildSandSplitter(Node& node) {
+  node.SetLayer(LayerNumber::Splitter);
+  node.Add<SplitterScript>(BuildLump);
+}
+
+// The lumps fall inside the channel; these grains fly out of it, in front of the sand.
+ParticleStyle Spray() {
+  return {.radius = 2.2f,
+          .direction = {0, 0.6f, -0.8f},
+          .spread = 65,
+          .speed = {9, 22},
+          .life = {0.3f, 0.65f},
+          .size = {0.25f, 0.6f},
+          .angle = {0, 360},
+          .spin = {-500, 500},
+          .gravity = {0, -70, 0},
+          .colors = {kWhite.Shaded(1.25f), kWhite, kWhite.Shaded(0.75f)},
+          .colorOverLife = {kWhite},
+          .sizeOverLife = {1, 1, 0.8f, 0},
+          .mesh = LumpMesh()};
+}
+
+}  // namespace
+
+void BuildSoil(Node& soil) {
+  Node& finger = soil.AddChild("DigEffects");
+  DigEffects& effects = finger.Add<DigEffects>(
+      finger.Add<AudioSource>(AudioSource::Setup{.clip = "Dig", .loop = true}),
+      finger.Add<ParticleEmitter>(Spray()));
+  soil.Add<SandTerrain>(soil.AddChild("Pieces"), effects);
+}
+
+void BuildBackdrop(Node& backdrop) {
+  // Last of all that is opaque, so that only what shows of it is painted.
+  constexpr int kAfterTheBoard = 100;
+  backdrop.Add<MeshRenderer>(
+      Share(shapes::Quad(Vec2(1))),
+      Share(Material{.unlit = true, .order = kAfterTheBoard, .shader = "backdrop"}));
+  backdrop.Add<GradientController>();
+  backdrop.Add<GradientSprite>();
+}
+
+void BuildSpotlight(Node& spotlight) {
+  spotlight.SetLocalRotation(FromEuler({-6, -3, 0}));
+  Light& light = spotlight.Add<Light>(Light::Kind::Spot);
+  light.spotAngle = 50;
+  light.intensity = 0.4f;
+}
+
+void BuildDirectionalLight(Node& sun) {
+  sun.SetRotation(FromEuler(Light::kFromUpperLeft));
+  sun.Add<Light>();
+}
+
+void RegisterBoardTemplates() {
+  Templates::Get().Register("Poly", BuildPoly);
+  Templates::Get().Register("Splitter", BuildSandSplitter);
+}
+
+}  // namespace scoopwell
