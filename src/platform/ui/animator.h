@@ -71,6 +71,7 @@ class Animator : public Component {
   std::map<std::string, float, std::less<>> parameters_;
   std::string state_;
   RoutineHandle playing_;
+  int plays_ = 0;
 
   Pose pose_;
   Quat restRotation_;

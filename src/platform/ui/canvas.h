@@ -6,11 +6,12 @@
 #pragma once
 
 #include "platform/base/math.h"
+#include "platform/render/roster.h"
 #include "platform/scene/component.h"
 
 namespace scoopwell {
 
-class Canvas : public Component {
+class Canvas : public Component, public Roster<Canvas> {
  public:
   static constexpr Vec2 kMinimumSize{375, 667};
 
@@ -19,7 +20,7 @@ class Canvas : public Component {
 
   explicit Canvas(int sortOrder = 0) : sortOrder(sortOrder) {}
 
-  void OnCreate() override;
+  void OnCreate() override { FitToScreen(); }
   void FitToScreen();
 
   // A higher one is drawn later and touched first.

@@ -1,15 +1,13 @@
 // A picture, or without one a plain or rounded rectangle, tinted by `color`.
 #pragma once
 
-#include <string>
 #include <string_view>
 
 #include "platform/base/math.h"
+#include "platform/render/picture.h"
 #include "platform/ui/graphic.h"
 
 namespace scoopwell {
-
-class Picture;
 
 class Image : public Graphic {
  public:
@@ -18,8 +16,8 @@ class Image : public Graphic {
 
   // A name that no picture has is reported as missing, and nothing is drawn; nor for an empty one.
   void SetPicture(std::string_view name);
-  const std::string& pictureName() const { return pictureName_; }
-  const Picture* picture() const { return picture_; }
+  void SetPicture(Picture picture);
+  const Picture& picture() const { return picture_; }
 
   void Draw(const Brush& brush) override;
 
@@ -36,8 +34,10 @@ class Image : public Graphic {
   float fillAmount = 1;
 
  private:
-  std::string pictureName_;
-  const Picture* picture_ = nullptr;
+  void DrawPlain(const Brush& brush, Rect area) const;
+  void DrawPicture(const Brush& brush, Rect area) const;
+
+  Picture picture_;
   bool plain_ = true;
 };
 

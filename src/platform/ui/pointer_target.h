@@ -6,18 +6,17 @@
 #include <optional>
 
 #include "platform/base/math.h"
+#include "platform/render/roster.h"
 #include "platform/scene/component.h"
 #include "platform/ui/pointer_event.h"
 
 namespace scoopwell {
 
-class PointerTarget : public Component {
+class PointerTarget : public Component, public Roster<PointerTarget> {
  public:
   // A sphere or a box, in the node's own space.
   explicit PointerTarget(float radius, Vec3 center = {}) : center(center), radius_(radius) {}
   explicit PointerTarget(Vec3 size, Vec3 center = {}) : center(center), size_(size) {}
-
-  void OnCreate() override;
 
   // How many times `direction` the ray goes before it meets the shape.
   std::optional<float> Raycast(Vec3 origin, Vec3 direction) const;

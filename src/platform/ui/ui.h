@@ -8,16 +8,14 @@
 
 #include "platform/base/current.h"
 #include "platform/base/math.h"
+#include "platform/render/roster.h"
 #include "platform/scene/component.h"
 
 namespace scoopwell {
 
-class Canvas;
-class InputField;
+class DiscCache;
 class Painter;
 class PointerRouter;
-class PointerTarget;
-class ShapeCache;
 
 struct ControlInfo {
   std::string name;
@@ -25,10 +23,8 @@ struct ControlInfo {
 };
 
 // An interface over all canvases that reads its input and draws itself, while it is running.
-class UiOverlay : public Component {
+class UiOverlay : public Component, public Roster<UiOverlay> {
  public:
-  void OnCreate() override;
-
   virtual bool Covers(Vec2 screenPosition) const = 0;
   virtual void Draw(Painter& painter) = 0;
   virtual void ListControls(std::vector<ControlInfo>& controls) const = 0;
@@ -57,15 +53,9 @@ class Ui : public Current<Ui> {
   std::vector<std::string> VisibleTexts();
 
  private:
-  friend class Canvas;
-  friend class InputField;
-  friend class PointerRouter;
-  friend class PointerTarget;
-  friend class UiOverlay;
-  friend class WorldLabel;
-
-  struct Members;
-  std::unique_ptr<Members> members_;
+  std::unique_ptr<PointerRouter> router_;
+  std::unique_ptr<DiscCache> discs_;
+  Vec2 screenSize_;
 };
 
 }  // namespace scoopwell

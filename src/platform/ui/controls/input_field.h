@@ -3,13 +3,14 @@
 
 #include <string>
 
+#include "platform/render/roster.h"
 #include "platform/ui/controls/control.h"
 
 namespace scoopwell {
 
 class Text;
 
-class InputField : public Control {
+class InputField : public Control, public Roster<InputField> {
  public:
   const std::string& text() const { return text_; }
   // Raises no event.
