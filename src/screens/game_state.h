@@ -1,27 +1,12 @@
 // Which screen the game is on.
 #pragma once
 
-#include <cstdint>
-#include <string_view>
+#include "platform/base/named_enum.h"
 
 namespace scoopwell {
 
-enum class GameState : std::int32_t {
-  loading,
-  mainView,
-  stageView,
-  shopView,
-  settingsView,
-  gameView,
-  levelCompletedView,
-  nextLevel,
-  levelEditorMenuView,
-  levelEditor,
-  insaneView,
-  gameOverView,
-  rewardLadderView,
-};
-
-std::string_view NameOf(GameState state);
+SCOOPWELL_NAMED_ENUM(GameState, loading, mainView, stageView, shopView, settingsView, gameView,
+                     levelCompletedView, nextLevel, levelEditorMenuView, levelEditor, insaneView,
+                     gameOverView, rewardLadderView);
 
 }  // namespace scoopwell

@@ -42,6 +42,8 @@ class DialogView : public ViewScript {
   RoutineHandle opening_;
 
  private:
+  // A copy, because the action may set the dialog up anew.
+  void CloseAndRun(Action action);
   void ShowIllustration(std::string_view name);
 };
 

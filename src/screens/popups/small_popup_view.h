@@ -3,6 +3,7 @@
 
 #include <optional>
 
+#include "platform/base/math.h"
 #include "screens/popups/dialog_view.h"
 
 namespace scoopwell {
@@ -25,6 +26,8 @@ class SmallPopupView : public DialogView {
 
  private:
   Routine Grow_CR(Ref<Node> fromButton);
+
+  Vec2 restingPlace_;
 };
 
 }  // namespace scoopwell

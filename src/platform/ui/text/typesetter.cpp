@@ -11,7 +11,7 @@ namespace {
 constexpr float kShrinkStep = 0.94f;
 constexpr float kSymbolAdvance = 1.15f;
 // A text given exactly the room it asked for must fit in spite of rounding.
-constexpr float kSlack = 0.01f;
+constexpr float kSlack = 0.001f;
 
 constexpr std::u32string_view kBreakingBlanks = U" \t\u2009\u200B\u3000";
 constexpr std::u32string_view kBindingBlanks = U"\u00A0\u202F";

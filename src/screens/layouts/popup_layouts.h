@@ -1,0 +1,12 @@
+// The look of the shared dialogs and of the tooltip.
+#pragma once
+
+namespace scoopwell {
+
+class Node;
+
+void BuildPopupView(Node& node);
+void BuildSmallPopupView(Node& node);
+void BuildToolTip(Node& node);
+
+}  // namespace scoopwell
