@@ -100,7 +100,7 @@ Rect RectTransform::ScreenBounds() const {
   const auto [min, max] = rect();
   const Vec2 first = XY(node().ToWorld({min, 0}));
   Rect bounds{first, first};
-  for (const Vec2 corner : {Vec2(max.x, min.y), max, Vec2(min.x, max.y)}) {
+  for (const Vec2& corner : {Vec2(max.x, min.y), max, Vec2(min.x, max.y)}) {
     const Vec2 onScreen = XY(node().ToWorld({corner, 0}));
     bounds = {glm::min(bounds.min, onScreen), glm::max(bounds.max, onScreen)};
   }
