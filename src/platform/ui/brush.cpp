@@ -33,7 +33,8 @@ const TexturePtr& DiscCache::Disc(int radius, int softness) {
 float Brush::density() const {
   const float canvas = Canvas::scaleFactor();
   const float stretch = glm::length(Vec3(toScreen_[1])) / canvas;
-  return canvas * (stretch <= kTolerableStretch ? 1 : std::min(std::ceil(stretch), kMostMagnification));
+  return canvas *
+         (stretch <= kTolerableStretch ? 1 : std::min(std::ceil(stretch), kMostMagnification));
 }
 
 Vec2 Brush::ToPixelGrid(Vec2 point) const {
@@ -90,7 +91,9 @@ void Brush::Sector(TexturePtr texture, const Rect& area, Color color, float shar
     texture = discs_.Disc(
         std::clamp(RoundToInt(area.size().y / 2 * density()), 1, kLargestDiscRadius), 0);
   }
-  const auto vertex = [&](Vec2 uv) { return VertexAt(glm::mix(area.min, area.max, uv), uv, color); };
+  const auto vertex = [&](Vec2 uv) {
+    return VertexAt(glm::mix(area.min, area.max, uv), uv, color);
+  };
   const auto onEdge = [&](float degrees) {
     const Vec2 direction = Direction(90 - degrees);
     return vertex(0.5f + 0.5f * direction / std::max(std::abs(direction.x), std::abs(direction.y)));

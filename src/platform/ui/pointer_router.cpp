@@ -64,7 +64,8 @@ void PointerRouter::Begin(const Touch& touch) {
   // A second finger on the same control would make it act twice.
   const bool taken = std::ranges::any_of(
       presses_, [&](const auto& other) { return other.second.pressed == hit.node; });
-  const Press& press = presses_[touch.fingerId] = {touch.position, hit.onUi, taken ? nullptr : hit.node};
+  const Press& press =
+      presses_[touch.fingerId] = {touch.position, hit.onUi, taken ? nullptr : hit.node};
 
   InputField::ForEach([&](InputField& field) {
     if (&field.node() != hit.node) field.EndEditing();

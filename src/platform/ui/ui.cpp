@@ -125,7 +125,8 @@ std::vector<std::string> Ui::VisibleTexts() {
   const Survey survey;
   for (const auto& shown : survey.graphics()) {
     const auto* text = dynamic_cast<const Text*>(shown.component);
-    if (text && IsVisible(VisiblePart(text->node(), shown.clip))) texts.push_back(text->PlainText());
+    if (text && IsVisible(VisiblePart(text->node(), shown.clip)))
+      texts.push_back(text->PlainText());
   }
   ForEachOverlay([&](const UiOverlay& overlay) { overlay.ListTexts(texts); });
   std::erase(texts, "");

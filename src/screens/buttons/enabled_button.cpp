@@ -33,7 +33,8 @@ void EnabledButton::Click() {
 
 void EnabledButton::ShowToolTip() {
   toolTip = node().parent()->AddChild("ToolTip", toolTipTemplate).Get<ToolTipScript>();
-  toolTip->label->SetText(LocalizationManager::GetLocalizedValue(toolTipKey, toolTipDefaultEnglish));
+  toolTip->label->SetText(
+      LocalizationManager::GetLocalizedValue(toolTipKey, toolTipDefaultEnglish));
   toolTip->node().SetPosition2D(XY(node().position()) + toolTipOffset * Canvas::scaleFactor());
   toolTip->RemovedToolTip.Subscribe(this, &EnabledButton::OnRemovedToolTip);
 }

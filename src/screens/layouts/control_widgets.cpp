@@ -87,7 +87,8 @@ ButtonScript& AddButton(Node& parent, std::string name, const Placement& placeme
 
 ButtonScript& AddIconButton(Node& parent, std::string name, const Placement& placement,
                             std::string icon, const ButtonColors& colors) {
-  return AddRoundedButton(parent, std::move(name), placement, {colors, "", std::move(icon)}, kRound);
+  return AddRoundedButton(parent, std::move(name), placement, {colors, "", std::move(icon)},
+                          kRound);
 }
 
 Toggle& AddToggle(Node& parent, std::string name, const Placement& placement) {
@@ -104,7 +105,8 @@ Slider& AddSlider(Node& parent, std::string name, const Placement& placement) {
   const Placement track{.anchorMin = {0, 0.5f}, .anchorMax = {1, 0.5f}, .sizeDelta = {0, 10}};
   auto& slider = node.Add<Slider>();
   slider.fill = &AddProgressBar(node, "Track", track).rectTransform();
-  slider.handle = &AddShape(node, "Handle", at::Size(28, 28), palette::kTan, kRound).rectTransform();
+  slider.handle =
+      &AddShape(node, "Handle", at::Size(28, 28), palette::kTan, kRound).rectTransform();
   AddShape(slider.handle->node(), "Face", at::Fill(2, 2, 2, 4), kWhite, kRound);
   slider.SetValue(0);
   return slider;

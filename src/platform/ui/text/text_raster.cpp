@@ -49,7 +49,8 @@ Layer<float> Grow(Layer<float>& ink, float radius) {
   const int reach = static_cast<int>(std::ceil(radius));
   Layer<float> spare(glm::ivec2(2 * reach + 1), 0);
   for (int y = 0; y < spare.size.y; ++y) {
-    for (int x = 0; x < spare.size.x; ++x) spare.at(x, y) = radius - std::hypot(x - reach, y - reach);
+    for (int x = 0; x < spare.size.x; ++x)
+      spare.at(x, y) = radius - std::hypot(x - reach, y - reach);
   }
   for (int y = reach; y < ink.size.y - reach; ++y) {
     for (int x = reach; x < ink.size.x - reach; ++x) {

@@ -16,7 +16,8 @@ constexpr float kSlack = 0.001f;
 constexpr std::u32string_view kBreakingBlanks = U" \t\u2009\u200B\u3000";
 constexpr std::u32string_view kBindingBlanks = U"\u00A0\u202F";
 constexpr std::u32string_view kWidthless = U"\n\r\u200B\u200E\uFE0F\uFEFF";
-constexpr std::u32string_view kNeverFirst = U"、。，．！？：；）」』】》…ーっッゃゅょャュョ!?,.:;)%";
+constexpr std::u32string_view kNeverFirst =
+    U"、。，．！？：；）」』】》…ーっッゃゅょャュョ!?,.:;)%";
 constexpr std::u32string_view kNeverLast = U"（「『【《(";
 
 bool IsIn(std::u32string_view set, char32_t character) { return set.find(character) != set.npos; }
