@@ -1,0 +1,2 @@
+// A shadow map keeps nothing but depth.
+void main() {}
