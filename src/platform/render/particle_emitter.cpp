@@ -16,11 +16,13 @@ namespace {
 constexpr int kMostParticles = 2000;
 
 const TexturePtr& SoftDot() {
-  static const TexturePtr dot = Texture::Generated([] {
-    return Bitmap::Paint(64, 64, [](Vec2 uv) {
-      return kWhite.WithAlpha(1 - glm::smoothstep(0.1f, 0.5f, glm::distance(uv, Vec2(0.5f))));
-    });
-  }, Texture::Use::Screen);
+  static const TexturePtr dot = Texture::Generated(
+      [] {
+        return Bitmap::Paint(64, 64, [](Vec2 uv) {
+          return kWhite.WithAlpha(1 - glm::smoothstep(0.1f, 0.5f, glm::distance(uv, Vec2(0.5f))));
+        });
+      },
+      Texture::Use::Screen);
   return dot;
 }
 

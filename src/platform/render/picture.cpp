@@ -49,7 +49,8 @@ Vec2 StatedSize(std::string_view svg) {
   return box.size() == 4 ? Vec2(box[2], box[3]) : Vec2();
 }
 
-// The rasteriser rounds its size up, which would leave a faint edge on a picture that fills its box.
+// The rasteriser rounds its size up, which would leave a faint edge on a picture that fills its
+// box.
 Bitmap Cropped(const Bitmap& bitmap, glm::ivec2 size) {
   Bitmap cropped(std::min(size.x, bitmap.width()), std::min(size.y, bitmap.height()));
   for (int y = 0; y < cropped.height(); ++y) {

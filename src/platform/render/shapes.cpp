@@ -87,7 +87,7 @@ void Stitch(Mesh& mesh, int rows, int columns) {
 // Cuts ears off a counter-clockwise outline until nothing is left.
 Mesh Filled(const std::vector<Vec2>& points) {
   Mesh mesh;
-  for (const Vec2 point : points) mesh.AddVertex({point, 0}, {0, 0, -1}, point);
+  for (const Vec2& point : points) mesh.AddVertex({point, 0}, {0, 0, -1}, point);
   std::vector<int> ring(points.size());
   std::iota(ring.begin(), ring.end(), 0);
   const auto isEar = [&](Vec2 a, Vec2 b, Vec2 c) {
@@ -167,7 +167,7 @@ Mesh SixFaces(Vec3 size, const MakeFace& makeFace) {
 
 Mesh Quad(Vec2 size) {
   Mesh mesh;
-  for (const Vec2 uv : {Vec2(0, 0), Vec2(0, 1), Vec2(1, 1), Vec2(1, 0)}) {
+  for (const Vec2& uv : {Vec2(0, 0), Vec2(0, 1), Vec2(1, 1), Vec2(1, 0)}) {
     mesh.AddVertex({(uv - 0.5f) * size, 0}, {0, 0, -1}, uv);
   }
   mesh.AddQuad(0, 1, 2, 3);
@@ -196,7 +196,7 @@ Mesh RoundedBox(Vec3 size, float radius, int steps) {
 Mesh Sphere(float radius, int segments) {
   const int rings = std::max(2, segments / 2);
   std::vector<Station> profile;
-  for (const Vec2 out : Arc({}, 1, -90, 90, rings)) {
+  for (const Vec2& out : Arc({}, 1, -90, 90, rings)) {
     profile.push_back({out * radius, out, out, static_cast<float>(profile.size())});
   }
   profile.front().point.x = profile.back().point.x = 0;
@@ -344,7 +344,8 @@ std::vector<Vec2> RoundCorners(const std::vector<Vec2>& outline, float reach, in
   for (std::size_t i = 0; i < count; ++i) {
     const Vec2 corner = outline[i];
     const auto towards = [&](Vec2 other) {
-      return corner + Normalized(other - corner) * std::min(reach, glm::distance(other, corner) / 2);
+      return corner +
+             Normalized(other - corner) * std::min(reach, glm::distance(other, corner) / 2);
     };
     const Vec2 from = towards(outline[(i + count - 1) % count]);
     const Vec2 to = towards(outline[(i + 1) % count]);

@@ -30,7 +30,8 @@ void FrameTarget::Begin(const Gpu& gpu, glm::ivec2 size, int samples) {
 void FrameTarget::CopyTo(const FrameTarget* other) const {
   glBindFramebuffer(GL_READ_FRAMEBUFFER, framebuffer_.name());
   glBindFramebuffer(GL_DRAW_FRAMEBUFFER, other ? other->framebuffer_.name() : 0);
-  glBlitFramebuffer(0, 0, size_.x, size_.y, 0, 0, size_.x, size_.y, GL_COLOR_BUFFER_BIT, GL_NEAREST);
+  glBlitFramebuffer(0, 0, size_.x, size_.y, 0, 0, size_.x, size_.y, GL_COLOR_BUFFER_BIT,
+                    GL_NEAREST);
 }
 
 Bitmap FrameTarget::Read() const {

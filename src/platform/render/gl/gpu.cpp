@@ -123,7 +123,8 @@ void Gpu::Upload(const Mesh& mesh, bool withTangents) const {
   glBindBuffer(GL_ARRAY_BUFFER, cache.vertexBuffer.name());
   glBufferData(GL_ARRAY_BUFFER, vertices.size() * sizeof(Vertex), vertices.data(), use);
   glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, cache.indexBuffer.name());
-  glBufferData(GL_ELEMENT_ARRAY_BUFFER, mesh.indices.size() * sizeof(int), mesh.indices.data(), use);
+  glBufferData(GL_ELEMENT_ARRAY_BUFFER, mesh.indices.size() * sizeof(int), mesh.indices.data(),
+               use);
   if (isNew) {
     SetAttribute(0, 3, sizeof(Vertex), offsetof(Vertex, position));
     SetAttribute(1, 3, sizeof(Vertex), offsetof(Vertex, normal));

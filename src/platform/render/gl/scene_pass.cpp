@@ -19,9 +19,20 @@ namespace {
 enum Unit { kTextureUnit, kNormalUnit, kEmissionUnit, kShadowUnit };
 
 // What the shaders can test with #ifdef. Bit n of a variant's features is the nth of these.
-constexpr const char* kFeatureNames[] = {
-    "TEXTURE", "VERTEX_COLORS", "TRANSPARENT",  "ADDITIVE",           "LIT",  "NORMAL_MAP", "GLOSS",
-    "METAL",   "EMISSION",      "EMISSION_MAP", "EMISSION_MAP_SHARED", "SPOT", "SHADOWS",    "TWO_SIDES"};
+constexpr const char* kFeatureNames[] = {"TEXTURE",
+                                         "VERTEX_COLORS",
+                                         "TRANSPARENT",
+                                         "ADDITIVE",
+                                         "LIT",
+                                         "NORMAL_MAP",
+                                         "GLOSS",
+                                         "METAL",
+                                         "EMISSION",
+                                         "EMISSION_MAP",
+                                         "EMISSION_MAP_SHARED",
+                                         "SPOT",
+                                         "SHADOWS",
+                                         "TWO_SIDES"};
 
 unsigned FeaturesOf(const DrawList::Item& item, const Lighting& lighting) {
   const Material& material = *item.material;
