@@ -53,7 +53,7 @@ void Mesh::AddQuad(int a, int b, int c, int d) {
   AddTriangle(a, c, d);
 }
 
-Mesh& Mesh::Append(const Mesh& piece, const Placement& placement) {
+Mesh& Mesh::Append(const Mesh& piece, const MeshPlacement& placement) {
   const int first = static_cast<int>(positions.size());
   const glm::mat3 turn = glm::mat3_cast(FromEuler(placement.euler));
   const Vec3 scale = placement.scale;
@@ -86,7 +86,7 @@ Mesh& Mesh::BeginPart() {
   return *this;
 }
 
-Mesh Mesh::Placed(const Placement& placement) const {
+Mesh Mesh::Placed(const MeshPlacement& placement) const {
   Mesh placed;
   placed.Append(*this, placement);
   placed.partStarts = partStarts;

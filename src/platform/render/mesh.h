@@ -27,7 +27,7 @@ struct Bounds {
 };
 
 // Where a piece goes in a model: scaled, then turned, then moved.
-struct Placement {
+struct MeshPlacement {
   Vec3 position;
   Vec3 euler;
   Vec3 scale{1};
@@ -54,10 +54,10 @@ class Mesh {
   void AddQuad(int a, int b, int c, int d);
 
   // Adds a placed copy of another mesh to the last part.
-  Mesh& Append(const Mesh& piece, const Placement& placement = {});
+  Mesh& Append(const Mesh& piece, const MeshPlacement& placement = {});
   // What is added from now on is drawn with the next material.
   Mesh& BeginPart();
-  Mesh Placed(const Placement& placement) const;
+  Mesh Placed(const MeshPlacement& placement) const;
 
   // Smooth across the triangles that share a vertex.
   Mesh& RecalculateNormals();
