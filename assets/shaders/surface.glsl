@@ -21,7 +21,7 @@ const float kSunShare = 0.6;
 const float kWrap = 0.2;        // How far sunlight creeps round into the shade.
 const float kSkyShare = 0.14;   // How much more ambient light comes from above than from the side.
 const float kSpotShare = 0.2;
-const float kSunInShadow = 0.4;
+const float kSunInShadow = 0.55;
 
 // The material's colour, texture and vertex colours together.
 vec4 BaseColor() {
@@ -101,7 +101,7 @@ vec3 Polish(vec3 color, vec4 base, vec3 relief, float sunReaches) {
 
 #ifdef METAL
   float height = mirrored.y * 0.7 + toSun * 0.45;
-  float world = 0.62 + 0.5 * smoothstep(-0.1, 0.45, height) + 0.3 * smoothstep(0.35, 0.95, -height);
+  float world = 0.68 + 0.4 * smoothstep(-0.3, 0.4, height) + 0.25 * smoothstep(0.35, 0.95, -height);
   color = mix(color, base.rgb * world * (0.6 * uAmbient + 0.68 * uSunColor), uFinish.y);
 #endif
 

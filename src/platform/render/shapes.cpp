@@ -265,9 +265,13 @@ Mesh Extrude(const std::vector<Vec2>& outline, float depth, float bevel) {
   }
   Stitch(mesh, rows, static_cast<int>(stations.size()));
 
-  std::vector<Vec2> inset;
-  for (const Station& station : stations) inset.push_back(station.point - station.mitre * bevel);
-  const Mesh face = Polygon(inset);
+  // Filled first and drawn in after: where a corner is tighter than the bevel, the inner outline
+  // crosses itself and could not be filled.
+  Mesh face = Filled(points);
+  for (std::size_t i = 0; i < points.size(); ++i) {
+    face.uvs[i] -= std::ranges::find(stations, points[i], &Station::point)->mitre * bevel;
+    face.positions[i] = {face.uvs[i], 0};
+  }
   mesh.Append(face, {.position = {0, 0, -depth / 2}});
   return mesh.Append(face, {.position = {0, 0, depth / 2}, .scale = {1, 1, -1}});
 }

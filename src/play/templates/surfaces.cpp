@@ -75,7 +75,7 @@ Color IceAt(Vec2 uv) {
                          smoothstep(0.35f, 0.7f, noise::Smooth(uv, {4, 4}, 12));
   const float gleam = smoothstep(0.66f, 0.7f, noise::Smooth({uv.x - uv.y, 0}, {17, 1}, 13));
   const float frost = std::max({fracture, 0.5f * gleam, 0.7f * Speckle(uv, 14, 0.14f, 14)});
-  return Mix(Color::Hex(0x8FD8FF, 0.62f + 0.1f * shard.id), kWhite.WithAlpha(0.95f), frost);
+  return Mix(Color::Hex(0x62C4FF, 0.7f + 0.1f * shard.id), kWhite.WithAlpha(0.95f), frost);
 }
 
 }  // namespace

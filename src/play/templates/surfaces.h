@@ -14,8 +14,8 @@ inline constexpr float kTileSize = 16;
 
 inline constexpr Color kPine = Color::Hex(0xE9B26A);
 inline constexpr Color kWalnut = Color::Hex(0xA06A3A);
-inline constexpr Color kGranite = Color::Hex(0xA9A7AE);
-inline constexpr Color kSteel = Color::Hex(0xB4C4D8);
+inline constexpr Color kGranite = Color::Hex(0xB9B7BE);
+inline constexpr Color kSteel = Color::Hex(0xA3B6CE);
 inline constexpr Color kGold = Color::Hex(0xFFC531);
 inline constexpr Color kClay = Color::Hex(0xD9A077);
 inline constexpr Color kDangerDark = Color::Hex(0x3A3440);
