@@ -9,6 +9,9 @@ namespace scoopwell {
 
 class RectTransform;
 class Text;
+namespace rows {
+struct Level;
+}
 
 class UIManager : public Component {
  public:
@@ -30,7 +33,7 @@ class UIManager : public Component {
 
   void LevelCompleted(int level_id, bool firstTime);
   void MinigameCompleted(int level_id);
-  void AllLevelsSolved(int levels, bool firstTime);
+  void AllLevelsSolved();
 
   void UpdateSolutions(int solutions, bool unlocked);
   void OnChangeHints();
@@ -45,6 +48,10 @@ class UIManager : public Component {
   Text* solutionsLabel2 = nullptr;
   Node* solutionsIcon = nullptr;
   Node* solutionsIcon2 = nullptr;
+
+ private:
+  void CountProgress(const rows::Level& level, bool firstTime);
+  void ShowResult(int level_id);
 };
 
 }  // namespace scoopwell

@@ -1,0 +1,21 @@
+#include "screens/layouts/game_canvas.h"
+
+#include "platform/scene/node.h"
+#include "platform/ui/canvas.h"
+#include "screens/layouts/popup_layouts.h"
+#include "screens/layouts/start_layout.h"
+#include "screens/ui_manager.h"
+
+namespace scoopwell {
+
+void BuildGameCanvas(Node& node) {
+  node.Add<Canvas>().FitToScreen();
+  node.Add<UIManager>();
+
+  // From back to front.
+  node.AddChild("StartView", BuildStartView);
+  node.AddChild("SmallPopupView", BuildSmallPopupView);
+  node.AddChild("PopupView", BuildPopupView);
+}
+
+}  // namespace scoopwell

@@ -1,0 +1,10 @@
+// The look of the start screen.
+#pragma once
+
+namespace scoopwell {
+
+class Node;
+
+void BuildStartView(Node& node);
+
+}  // namespace scoopwell

@@ -1,0 +1,90 @@
+// `StateDidChange` is in screen_transitions.cpp.
+#include "screens/ui_manager.h"
+
+#include "core/game_manager.h"
+#include "core/solution/solution_control.h"
+#include "data/local_db.h"
+#include "data/localization_manager.h"
+#include "data/player_data.h"
+#include "platform/services/hexfold_kit.h"
+#include "platform/ui/rect_transform.h"
+#include "platform/ui/text.h"
+#include "screens/popups/popup_view.h"
+
+namespace scoopwell {
+namespace {
+
+constexpr int kMainPicker = 1;
+
+}  // namespace
+
+void UIManager::OnCreate() {
+  if (!instance) instance = this;
+  canvasTransform = &RectTransform::Of(node());
+}
+
+void UIManager::OnEnable() { PlayerData::ChangeHints.Subscribe(this, &UIManager::OnChangeHints); }
+
+void UIManager::OnDisable() { PlayerData::ChangeHints.Unsubscribe(this); }
+
+void UIManager::BackButtonTapped() {
+  Log("Back button tapped");
+  if (state == GameState::gameView) {
+    SolutionControl& solutions = GameManager::instance->solutions();
+    if (solutions.isRecordingSolution) solutions.EndRecordSolution(false);
+  }
+  StateDidChange(backState);
+}
+
+void UIManager::OkTapped() { StateDidChange(GameState::mainView); }
+
+void UIManager::LevelCompleted(int level_id, bool firstTime) {
+  Log("LevelCompleted:{} firstTime:{}", level_id, firstTime ? "True" : "False");
+  const std::optional<LocalDB::Level> level = LocalDB::instance->GetLevelForID(level_id);
+  if (level && level->state == LocalDB::LevelState::Live) CountProgress(*level, firstTime);
+  ShowResult(level_id);
+}
+
+void UIManager::MinigameCompleted(int level_id) { ShowResult(level_id); }
+
+void UIManager::ShowResult(int) { StateDidChange(GameState::levelCompletedView); }
+
+void UIManager::CountProgress(const rows::Level& level, bool firstTime) {
+  PlayerData::LevelCompleted(level, firstTime);
+  const LocalDB& db = *LocalDB::instance;
+  const int picker = db.GetPickerIDforStageID(level.stage_id);
+  const int total = db.GetNumberOfStageLevels(picker);
+  const int solved = db.GetNumberOfSolvedLevels(picker);
+  Log("solved {} of {} in picker {}", solved, total, picker);
+  if (picker != kMainPicker) return;
+  if (firstTime && solved == total) AllLevelsSolved();
+  HexfoldKit::Get().ShowAppRater();
+}
+
+void UIManager::AllLevelsSolved() {
+  const auto localized = LocalizationManager::GetLocalizedValue;
+  PopupView::instance->Setup(
+      localized("Congrats", "Congratulations"),
+      localized("AllLevelsCompleted2",
+                "You have completed all levels! New levels will be added soon."),
+      localized("OK", "OK"), std::nullopt, Bind(this, &UIManager::OkTapped), "WellDone");
+}
+
+void UIManager::UpdateSolutions(int solutions, bool unlocked) {
+  for (Node* icon : {solutionsIcon, solutionsIcon2}) {
+    if (icon) icon->SetActive(unlocked);
+  }
+  for (Text* label : {solutionsLabel, solutionsLabel2}) {
+    if (!label) continue;
+    label->SetText(unlocked ? "" : std::to_string(solutions));
+    label->color = (solutionsLabel ? solutionsLabel : label)->color.WithAlpha(unlocked ? 0 : 1);
+  }
+}
+
+void UIManager::OnChangeHints() {
+  const std::optional<LevelStats> stats =
+      LocalDB::instance ? LocalDB::instance->GetLevelStats(PlayerData::level_id()) : std::nullopt;
+  UpdateSolutions(PlayerData::solutions(), stats && stats->solution_unlocked == 1);
+}
+
+}  // namespace scoopwell
