@@ -24,8 +24,8 @@ struct Ring {
   float facing;  // 0 faces outwards and 1 the viewer.
   float shade;
 };
-constexpr std::array kRings{Ring{0, 0.01f, 0.7f, 1.05f}, Ring{0.22f, 0.25f, 0.3f, 0.74f},
-                            Ring{0.4f, 1000, 0.2f, 0.46f}};
+constexpr std::array kRings{Ring{0, 0.01f, 0.7f, 1.05f}, Ring{0.22f, 0.25f, 0.3f, 0.76f},
+                            Ring{0.4f, 1000, 0.2f, 0.48f}};
 constexpr int kRingCount = kRings.size();
 
 Vec2 TextureAt(Vec2 point) { return point / kTextureSpan + 0.5f; }

@@ -9,6 +9,7 @@
 #include "platform/scene/node.h"
 #include "play/board/board_frame_script.h"
 #include "play/templates/board.h"
+#include "play/templates/surfaces.h"
 
 namespace scoopwell {
 namespace {
@@ -20,7 +21,7 @@ constexpr float kSideHeight = 400;
 constexpr float kBottomLength = 240;
 constexpr int kCornerSteps = 8;
 // The board units that the wood's grain covers, along and across.
-constexpr Vec2 kGrainSpan{24, 7};
+constexpr Vec2 kGrainSpan{26, 11};
 
 // A point of the moulding's cross-section: how far outside the edge of the sand, and how deep.
 struct ProfilePoint {
@@ -32,8 +33,8 @@ struct ProfilePoint {
 // From the back of the board forwards and over the front. The front laps over the sand, because a
 // tall screen shows nothing beyond the sand's edge.
 const ProfilePoint kProfile[] = {
-    {{0, 7}, {-1, -0.3f}, 0.5f},       {{0, 0.1f}, {-1, -0.3f}, 0.75f},
-    {{-0.8f, 0}, {-1, -0.2f}, 0.6f},   {{-0.75f, -0.5f}, {-1, -0.5f}, 0.85f},
+    {{0, 7}, {-0.5f, -1}, 0.6f},       {{0, 0.1f}, {-0.5f, -1}, 0.8f},
+    {{-0.8f, 0}, {-1, -0.6f}, 0.75f},  {{-0.75f, -0.5f}, {-1, -0.8f}, 0.95f},
     {{-0.55f, -0.85f}, {-0.6f, -1}},   {{-0.2f, -1}, {-0.1f, -1}},
     {{1.1f, -1}, {0.1f, -1}},          {{1.45f, -0.85f}, {0.6f, -1}},
     {{1.7f, -0.4f}, {1, -0.4f}, 0.8f},
@@ -109,7 +110,7 @@ Node& AddBottom(BoardFrameScript& frame) {
 
 void BuildBoardFrame(Node& node) {
   BoardFrameScript& frame = node.Add<BoardFrameScript>();
-  frame.frameMaterial = Share(Material{});
+  frame.frameMaterial = surfaces::Wood();
   frame.leftWallObject = &AddSide(frame, "LeftWall", -1);
   frame.rightWallObject = &AddSide(frame, "RightWall", 1);
   frame.leftCornerObject = &AddCorner(frame, "LeftCorner", 180);
