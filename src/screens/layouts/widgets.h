@@ -109,7 +109,7 @@ struct ButtonColors {
 
 inline constexpr ButtonColors kPrimary{palette::kGreen, Color::Hex(0x2B8F36), kWhite};
 inline constexpr ButtonColors kVideo{palette::kOrange, Color::Hex(0xC8610F), kWhite};
-inline constexpr ButtonColors kPlain{palette::kCream, palette::kTan, palette::kBrown};
+inline constexpr ButtonColors kPlain{palette::kCream, Color::Hex(0xB5844A), palette::kBrown};
 // In place of `kPlain` on a cream panel.
 inline constexpr ButtonColors kQuiet{palette::kSand, Color::Hex(0xCBA165), palette::kBrown};
 inline constexpr ButtonColors kInfo{palette::kBlue, Color::Hex(0x2368BF), kWhite};

@@ -66,7 +66,7 @@ struct Glyph {
 Glyph Measure(char32_t character) {
   // The weights make three typefaces look like one.
   static Font fonts[] = {{"fonts/Quicksand-Bold.ttf", 0.015f},
-                         {"fonts/Comfortaa-Bold.ttf", 0.02f},
+                         {"fonts/Comfortaa-Bold.ttf", 0.03f},
                          {"fonts/wqy-microhei.ttc", 0.03f}};
   for (Font& font : fonts) {
     if (!font.Open() || !TTF_GlyphIsProvided32(font.Open(), character)) continue;
