@@ -23,8 +23,11 @@ TEST(ThemePack, EveryPackagedThemeIsAPlaceOfItsOwnWhoseSandStandsOutFromItsSky) 
     EXPECT_TRUE(FindSandTexture(theme.path, theme.isCold));
     const auto scenery = package::Read("pictures/Scenery/" + theme.illPath + ".svg");
     EXPECT_TRUE(scenery && Bitmap::Rasterise(*scenery, 8, 10));
-    const Color sky = Mix(theme.backgroundColor1, theme.backgroundColor2, 0.5f);
-    EXPECT_GT(std::abs(Brightness(theme.sandColor) - Brightness(sky)), 0.1f);
+    // The grain takes a little of the tint's brightness.
+    const float sand = 0.92f * Brightness(theme.sandColor);
+    const float top = Brightness(theme.backgroundColor1);
+    const float bottom = Brightness(theme.backgroundColor2);
+    EXPECT_GT(std::max(std::min(top, bottom) - sand, sand - std::max(top, bottom)), 0.1f);
   }
   EXPECT_GE(sands.size(), 8);
 }
