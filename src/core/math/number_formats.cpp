@@ -15,7 +15,7 @@ constexpr int kLongestCountdown = 74 * 3600 - 1;
 std::string ToScore(int value) {
   std::string text = std::to_string(value);
   const int firstDigit = value < 0 ? 1 : 0;
-  for (auto at = std::ssize(text) - 3; at > firstDigit; at -= 3) text.insert(at, ",");
+  for (auto at = std::ssize(text) - 3; at > firstDigit; at -= 3) text.insert(at, 1, ',');
   return text;
 }
 
