@@ -20,6 +20,8 @@ struct Figure;
 
 // Two surfaces meet with the geometric mean of their frictions and the greater bounciness.
 struct PhysicsMaterial {
+  bool operator==(const PhysicsMaterial&) const = default;
+
   float friction = 0.4f;
   float bounciness = 0;
 };

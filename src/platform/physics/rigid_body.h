@@ -80,7 +80,8 @@ class RigidBody : public Component {
  private:
   friend class sim::Body;
 
-  void SettingsChanged();
+  template <typename T>
+  void Change(T& setting, T value);
 
   std::unique_ptr<sim::Body> sim_;  // While running.
   BodyType type_;

@@ -220,7 +220,9 @@ void Node::SetRotation(Quat rotation) {
 
 void Node::SetLocalRotation(Quat rotation) {
   if (rotation == localRotation_ || !IsRotation(rotation)) return;
-  localRotation_ = glm::normalize(rotation);
+  // A rotation that was read from a node comes back bit for bit.
+  const bool isUnit = std::abs(glm::dot(rotation, rotation) - 1) < 1e-6f;
+  localRotation_ = isUnit ? rotation : glm::normalize(rotation);
   Moved();
 }
 
