@@ -176,17 +176,16 @@ class LocalDB : public Referable {
   Event<const LevelStats&> progressChanged;
 
  private:
-  void OpenContentFile(bool versionChanged);
+  void OpenContentFile();
 
   // Beta testers also see what is in review.
   LevelState minState() const { return isBetaTester ? LevelState::InReview : LevelState::Live; }
-  std::optional<int> FirstLevelOfStage(int stage_id) const;
+  std::optional<int> FirstLevelOfStage(int stage_id, LevelState lowestState) const;
   std::optional<int> FirstLevelOfStageOrLog(int stage_id) const;
   void StoreAndReport(LevelStats stats);
   // The level's stage, when players may enter it.
   std::optional<Stage> ReleasedStageOfLevel(int level_id) const;
 
-  static constexpr std::string_view kNeverSynced = "2019-01-01 00:00:00";
   Database& cursorFile() const;
 };
 

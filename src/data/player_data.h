@@ -107,6 +107,8 @@ class PlayerData {
   static void SetDailyMinigameUnlocked(bool unlocked);
   static bool dailyChallengeUnlocked();
   static void SetDailyChallengeUnlocked(bool unlocked);
+  // Now, as those waits are stored: whole seconds since 2022-11-01, local time.
+  static int SecondsOnDailyClock();
 };
 
 }  // namespace scoopwell

@@ -128,13 +128,14 @@ std::optional<std::string> CheckWhole(const LevelData& level) {
 
 }  // namespace
 
-std::shared_ptr<LevelData> ReadLevelText(std::string_view text) {
+std::shared_ptr<LevelData> ReadLevelText(std::string_view text, std::string* problem) {
   auto level = std::make_shared<LevelData>();
   auto fault =
       ReadJsonRecord(text, kLongestText, [&](Fields& fields) { DescribeLevel(fields, *level); });
   if (!fault) fault = CheckWhole(*level);
   if (!fault) return level;
   LogWarning("Could not read the level text: {}", *fault);
+  if (problem) *problem = *fault;
   return nullptr;
 }
 

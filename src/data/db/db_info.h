@@ -3,6 +3,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -29,8 +30,6 @@ class DBInfo {
   // Without a copy the connection is to an empty database in memory, so that nothing is left
   // behind and the next start copies again.
   void Open();
-  // Closes the connection and deletes the copy.
-  void ClearPersistent();
 
   // Only after `Open`.
   Database& connection() const { return *connection_; }
@@ -44,7 +43,8 @@ class DBInfo {
   bool isNew = false;
 
  private:
-  bool Install(std::string_view bytes, const Prepare& prepare) const;
+  // Answers what went wrong.
+  std::optional<std::string> Install(std::string_view bytes, const Prepare& prepare) const;
 
   std::unique_ptr<Database> connection_;
 };

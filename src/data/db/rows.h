@@ -7,14 +7,19 @@
 #include <string>
 #include <string_view>
 
+#include "platform/base/named_enum.h"
 #include "platform/storage/record.h"
 
 namespace scoopwell {
 namespace rows {
 
+// Where a sync starts for a table that was never synced, and the age of all packaged rows.
+inline constexpr std::string_view kNeverSynced = "2019-01-01 00:00:00";
+
 // Of levels and of stages. Stored by number.
 enum class LevelState { New, InReview, Live, Removed, Ready };
-enum class RewardType { None, Popup, Coins, Skin, Solutions, Notifications, DailyMinigame, Undo };
+SCOOPWELL_NAMED_ENUM(RewardType, None, Popup, Coins, Skin, Solutions, Notifications, DailyMinigame,
+                     Undo);
 // Locked until its level is unlocked, then waiting to be claimed, then claimed.
 enum class RewardState { Locked, Unlocked, Redeemed };
 
