@@ -1,0 +1,32 @@
+// What a bomb does to one object: a push away from it, which takes time to arrive.
+#pragma once
+
+#include "platform/base/math.h"
+#include "platform/base/ref.h"
+#include "platform/scene/routine.h"
+
+namespace scoopwell {
+
+class RigidBody;
+
+struct Blast {
+  // In bomb radii: closer than this, a blast is no stronger and no sooner.
+  static constexpr float kUsualNearest = 4;
+
+  // `radius` is the bomb's size, 1 for an ordinary one; at `effectRadius` nothing is left.
+  static Blast At(Vec2 target, Vec2 center, float radius, float effectRadius,
+                  float nearest = kUsualNearest);
+
+  bool reaches() const { return strength > 0; }
+
+  float strength = 0;
+  Vec2 force;  // An impulse. Zero at the very centre, which has no direction.
+  float delay = 0;
+};
+
+// `co_await` it: over when the wave is there and a physics step has just ended.
+Routine BlastArrival_CR(float delay);
+// Gives the body the blast's impulse when it arrives.
+Routine BlastWave_CR(Ref<RigidBody> body, Blast blast);
+
+}  // namespace scoopwell

@@ -1,0 +1,18 @@
+// What meeting sand does to a body's speed, in board units a second.
+#pragma once
+
+#include "platform/base/math.h"
+
+namespace scoopwell {
+
+class RigidBody;
+
+// For things that roll. A body that has kept its heading gets back most of the speed the contact
+// took, so it rolls through a bumpy channel instead of stalling; then it loses a little. Takes the
+// velocity and speed from before the contact, and answers the new speed.
+float DampOnSand(RigidBody& body, Vec2 velocityBefore, float speedBefore);
+
+// For things that slide: only the loss.
+void ScrapeOnSand(RigidBody& body);
+
+}  // namespace scoopwell

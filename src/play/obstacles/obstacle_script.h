@@ -1,0 +1,90 @@
+// What every obstacle has in common. It binds the object to its record in the level, and pauses,
+// undoes, records and replays its body. Each obstacle's top node has one, or one of a derived kind;
+// the game manager destroys it with the level.
+#pragma once
+
+#include <memory>
+
+#include "platform/base/math.h"
+#include "platform/physics/rigid_body.h"
+#include "platform/scene/component.h"
+#include "play/common/body_hold.h"
+#include "play/common/play_object.h"
+#include "play/common/undo_stack.h"
+
+namespace scoopwell {
+
+class SurfaceSounds;
+struct Obstacle;
+
+class ObstacleScript : public Component, public PlayObject {
+ public:
+  virtual void Setup(std::shared_ptr<Obstacle> record, int obstacleIndex);
+  virtual void UpdateScale(Vec3 scale);
+  // Takes it out of play, leaving its outline as a hole in the sand.
+  virtual void Break();
+  virtual void UndoBreak();
+
+  // `radius` is the bomb's size, 1 for an ordinary one.
+  void BombDetonated(Vec2 center, float radius, float effectRadius);
+  void DidTilt(Vec3 tilt);
+
+  bool paused() const { return hold_.held(); }
+
+  void Pause() override;
+  void Resume() override;
+  void SaveStateForUndo() override;
+  void RestoreStateForUndo() override;
+  void RecordChanges(SolutionPlaybackFrame& frame) override;
+  void Playback(const SolutionPlayback& move) override;
+  void EditModeBegan() override;
+  void EditModeEnded() override;
+
+  void OnContactBegin(const Contact& contact) override;
+  void OnContactStay(const Contact& contact) override;
+  void OnContactEnd(const Contact& contact) override;
+
+  // --- Set by the template
+
+  // Null for an obstacle that makes no noise.
+  SurfaceSounds* sounds = nullptr;
+  // Part of a water box: silent, and silent to roll on.
+  bool waterBoxChild = false;
+  // Unless set, the first body on the object or below it. It may have none.
+  Ref<RigidBody> rigidBody;
+
+  // --- From its set-up
+
+  // Shared with the level.
+  std::shared_ptr<Obstacle> obstacle;
+  // Its place among the level's obstacles, which names it in recorded solutions.
+  int index = 0;
+
+  bool isBroken = false;
+  // The level editor may change it.
+  bool editable = false;
+
+ protected:
+  // Whether the recorded move is one of this obstacle's.
+  bool IsOwn(const SolutionPlayback& move) const;
+
+  BodyHold hold_;
+  // Where it was at the last recorded move.
+  Vec3 lastPos_;
+
+ private:
+  struct SavedProps {
+    Vec3 pos;
+    float rotation;
+    Vec2 velocity;
+    float angularVelocity;
+    bool isBroken;
+  };
+
+  Node& PartToUndo() const;
+
+  UndoStack<SavedProps> savedProps_;
+  bool shouldSaveStateForUndo_ = false;
+};
+
+}  // namespace scoopwell
