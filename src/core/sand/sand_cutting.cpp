@@ -13,6 +13,8 @@
 #include "platform/physics/collider.h"
 #include "platform/physics/physics.h"
 #include "platform/scene/node.h"
+#include "play/common/tags.h"
+#include "play/obstacles/obstacle_script.h"
 
 namespace scoopwell {
 namespace {
@@ -23,6 +25,7 @@ constexpr LayerMask kSand = MaskOf(LayerNumber::Sand);
 constexpr float kLargestCell = 4;
 constexpr Vec2 kSlitSize{4.1f, 0.001f};
 constexpr Vec2 kHammerHeadSize{7.4f, 2.2f};
+constexpr float kSandPileDepth = 3.5f;
 constexpr float kDebrisPerPiece = 0.2f;
 
 // Answers how many there were.
@@ -93,6 +96,16 @@ void SandTerrain::FillPolygon(Vec2 position, const PolygonCollider& collider, fl
   }
 }
 
+void SandTerrain::RespawnSandObstacle(ObstacleScript* sandObstacle) {
+  if (!sandObstacle || !sandObstacle->alive()) return;
+  const Obstacle& record = *sandObstacle->obstacle;
+  sandObstacle->node().SetPosition({record.pos, kSandPileDepth});
+  PolygonCollider* outline = sandObstacle->node().Get<PolygonCollider>();
+  if (!outline) return;
+  FillPolygon(record.pos, *outline, 1, record.rotation);
+  outline->SetTrigger(true);
+}
+
 float SandTerrain::GetPolyArea(Vec2 position, Vec2 size) {
   const Path box = GetCutterBoxPath(position, size, 0);
   float area = 0;
@@ -104,7 +117,8 @@ float SandTerrain::GetPolyArea(Vec2 position, Vec2 size) {
 
 bool SandTerrain::IsSandOrArcWall(const Node& other) {
   return other.layer() == LayerNumber::Sand ||
-         (other.layer() == LayerNumber::Wall && (other.tag() == "arc" || other.tag() == "wall"));
+         (other.layer() == LayerNumber::Wall &&
+          (other.tag() == tags::kArc || other.tag() == tags::kWall));
 }
 
 // Each cell once, in the order of the hits.

@@ -3,16 +3,15 @@
 
 #include <vector>
 
-#include "platform/audio/audio_clip.h"
 #include "platform/physics/layer_mask.h"
 #include "platform/render/material.h"
 #include "platform/scene/component.h"
 
 namespace scoopwell {
 
-class AudioSource;
 class MeshRenderer;
 class RigidBody;
+class SurfaceSounds;
 
 class SplitterPart : public Component {
  public:
@@ -38,10 +37,7 @@ class SplitterPart : public Component {
   // It bounces off these by looking ahead, which is far cheaper than having a collider.
   LayerMask simulatedHitLayers = 0;
   // For a piece that does have a collider.
-  AudioSource* audioSource = nullptr;
-  std::vector<AudioClip> sandClips;
-  std::vector<AudioClip> woodClips;
-  std::vector<AudioClip> wallClips;
+  SurfaceSounds* sounds = nullptr;
 
   // Kicks the piece when its delay is over.
   Vec2 delayedForce;
@@ -49,11 +45,9 @@ class SplitterPart : public Component {
  private:
   Routine Shrink(float delay);
   void Resize(float size);
-  const std::vector<AudioClip>* ClipsFor(const Node& other) const;
 
   RigidBody& body_;
   MeshRenderer& model_;
-  const std::vector<AudioClip>* audioClips_ = nullptr;
   float size_ = 0;
   float duration_ = 0;
 };

@@ -15,6 +15,7 @@
 #include "platform/scene/templates.h"
 #include "play/board/gradient_controller.h"
 #include "play/board/gradient_sprite.h"
+#include "play/common/tags.h"
 #include "play/debris/splitter_part.h"
 #include "play/debris/splitter_script.h"
 
@@ -39,7 +40,7 @@ MeshPtr LumpMesh() {
 
 void BuildPoly(Node& node) {
   node.SetLayer(LayerNumber::Sand);
-  node.SetTag("soil");
+  node.SetTag(std::string(tags::kSoil));
   PolygonCollider& collider = node.Add<PolygonCollider>();
   MeshRenderer& face = node.Add<MeshRenderer>();
   MeshRenderer& bevel = node.Add<MeshRenderer>();

@@ -8,6 +8,7 @@
 #include "platform/render/shapes.h"
 #include "platform/scene/node.h"
 #include "play/board/board_frame_script.h"
+#include "play/common/tags.h"
 #include "play/templates/board.h"
 #include "play/templates/surfaces.h"
 
@@ -74,7 +75,7 @@ Mesh Plank(Vec2 from, Vec2 to) {
 Node& AddPart(BoardFrameScript& frame, std::string name, float y, Mesh look) {
   Node& part = frame.node().AddChild(std::move(name));
   part.SetLayer(LayerNumber::Wall);
-  part.SetTag("wall");
+  part.SetTag(std::string(tags::kWall));
   part.SetLocalPosition({kBoardCenterX, y, 0});
   AddModel(part, "Model", Share(std::move(look)), frame.frameMaterial).castsShadows = false;
   return part;
