@@ -4,6 +4,7 @@
 #include "platform/ui/canvas.h"
 #include "screens/layouts/popup_layouts.h"
 #include "screens/layouts/start_layout.h"
+#include "screens/settings/settings_view.h"
 #include "screens/ui_manager.h"
 
 namespace scoopwell {
@@ -14,6 +15,7 @@ void BuildGameCanvas(Node& node) {
 
   // From back to front.
   node.AddChild("StartView", BuildStartView);
+  node.AddChild("SettingsView").Add<SettingsView>();
   node.AddChild("SmallPopupView", BuildSmallPopupView);
   node.AddChild("PopupView", BuildPopupView);
 }

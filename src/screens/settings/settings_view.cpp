@@ -1,0 +1,61 @@
+#include "screens/settings/settings_view.h"
+
+#include "platform/audio/audio.h"
+#include "platform/storage/preferences.h"
+
+namespace scoopwell {
+namespace {
+
+constexpr std::string_view kSoundKey = "soundOn";
+constexpr std::string_view kMusicKey = "musicOn";
+constexpr std::string_view kVibrateKey = "vibrateOn";
+constexpr std::string_view kContrastKey = "contrastOn";
+
+constexpr float kFadeOutSeconds = 5;
+constexpr float kFadeInSeconds = 2;
+
+bool Load(std::string_view key, bool fallback) {
+  return Preferences::Get().GetInt(key, fallback) == 1;
+}
+
+bool Store(std::string_view key, bool on) {
+  Preferences::Get().SetInt(key, on);
+  return on;
+}
+
+}  // namespace
+
+void SettingsView::OnCreate() {
+  instance = this;
+  soundOn_ = Load(kSoundKey, true);
+  musicOn_ = Load(kMusicKey, true);
+  vibrateOn_ = Load(kVibrateKey, true);
+  contrastOn_ = Load(kContrastKey, false);
+  UpdateSound();
+}
+
+void SettingsView::SetSoundOn(bool on) {
+  soundOn_ = Store(kSoundKey, on);
+  UpdateSound();
+}
+
+void SettingsView::SetMusicOn(bool on) {
+  musicOn_ = Store(kMusicKey, on);
+  UpdateSound();
+}
+
+void SettingsView::SetVibrateOn(bool on) { vibrateOn_ = Store(kVibrateKey, on); }
+
+void SettingsView::SetContrastOn(bool on) { contrastOn_ = Store(kContrastKey, on); }
+
+void SettingsView::StartInterstitial() {
+  Audio::Get().TransitionTo({.effects = 0, .music = 0}, kFadeOutSeconds);
+}
+
+void SettingsView::EndInterstitial() { UpdateSound(kFadeInSeconds); }
+
+void SettingsView::UpdateSound(float seconds) {
+  Audio::Get().TransitionTo({.effects = soundOn_ ? 1.f : 0, .music = musicOn_ ? 1.f : 0}, seconds);
+}
+
+}  // namespace scoopwell
