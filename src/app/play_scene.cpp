@@ -1,0 +1,90 @@
+#include "app/play_scene.h"
+
+#include "core/camera/camera_script.h"
+#include "core/camera/optimize_fps.h"
+#include "core/game_globals.h"
+#include "core/game_manager.h"
+#include "core/prefab_manager.h"
+#include "data/localization_manager.h"
+#include "editor/admin/admin_settings_view.h"
+#include "editor/level_editor.h"
+#include "platform/audio/audio_source.h"
+#include "platform/render/camera.h"
+#include "platform/render/light.h"
+#include "platform/render/material.h"
+#include "platform/render/particle_emitter.h"
+#include "platform/ui/canvas.h"
+#include "play/templates/board.h"
+#include "play/templates/board_effects.h"
+
+namespace scoopwell {
+namespace {
+
+// Narrow enough that a ball at the top of the board still sits in the middle of its hole, and wide
+// enough to show the walls of a channel. With the tilt, a standard board shows from y = -7, which
+// leaves the controls room below the frame, up to at least y = 54.
+constexpr float kFieldOfView = 45;
+constexpr float kCameraTilt = -0.28f;
+
+constexpr int kAboveEveryScreen = 1000;
+
+void BuildPlayCamera(Node& node) {
+  node.SetPosition({kBoardCenterX, 0, 0});
+  Camera& camera = node.Add<Camera>();
+  camera.isMain = true;
+  camera.fieldOfView = kFieldOfView;
+  node.Add<CameraScript>().tilt = kCameraTilt;
+  node.AddChild("Backdrop", BuildBackdrop);
+  node.AddChild("Spotlight", BuildSpotlight);
+  node.AddChild("LevelParty", BuildLevelParty);
+}
+
+// The camera is in here too, so that a screen which switches the board off pays nothing for it.
+void BuildGameLevel(Node& level) {
+  level.AddChild("BoardFrame", BuildBoardFrame).AddChild("Main Camera", BuildPlayCamera);
+  level.AddChild("Directional Light", BuildDirectionalLight);
+  level.AddChild("Soil", BuildSoil);
+  level.AddChild("Obstacles");
+  level.AddChild("Balls");
+  level.AddChild("Baskets");
+  level.AddChild("Marker", BuildRecordingMarker);
+}
+
+void AddFrameRateKeeper(Node& top, const Node& level) {
+  Node& node = top.AddChild("OptimizeFPS");
+  node.Add<Canvas>(kAboveEveryScreen);
+  OptimizeFPS& keeper = node.Add<OptimizeFPS>();
+  keeper.spotlight = level.Find("BoardFrame/Main Camera/Spotlight");
+  keeper.sun = level.Find("Directional Light")->Get<Light>();
+}
+
+void AddGameManager(Node& top, Node& level) {
+  Node& node = top.AddChild("GameManager");
+  GameManager& game = node.Add<GameManager>();
+  game.gameLevel = level;
+  game.soilParent = level.Find("Soil");
+  game.obstaclesParent = level.Find("Obstacles");
+  game.ballsParent = level.Find("Balls");
+  game.basketsParent = level.Find("Baskets");
+  game.marker = level.Find("Marker");
+  game.gameLight = level.Find("Directional Light")->Get<Light>();
+  game.levelParty = level.Find("BoardFrame/Main Camera/LevelParty")->Get<ParticleEmitter>();
+  game.wallMaterial = Share(Material{});
+  game.musicSource = node.Add<AudioSource>(
+      AudioSource::Setup{.clip = "Music", .loop = true, .group = AudioGroup::Music});
+}
+
+}  // namespace
+
+// The game manager comes late, because its start shows the first screen.
+void BuildPlayScene(Node& top) {
+  top.AddChild("PrefabManager").Add<PrefabManager>();
+  top.AddChild("LevelEditor").Add<LevelEditor>();
+  top.AddChild("AdminSettings").Add<AdminSettingsView>();
+  top.AddChild("LocalizationManager").Add<LocalizationManager>();
+  Node& level = top.AddChild("GameLevel", BuildGameLevel);
+  AddFrameRateKeeper(top, level);
+  AddGameManager(top, level);
+}
+
+}  // namespace scoopwell

@@ -1,0 +1,167 @@
+// The game manager's ways into a level: loading it, setting it up, switching and restarting.
+
+#include "core/adverts/adverts.h"
+#include "core/camera/optimize_fps.h"
+#include "core/game_globals.h"
+#include "core/game_manager.h"
+#include "core/level/level_builder.h"
+#include "core/level/onboarding_tutorial.h"
+#include "core/model/theme.h"
+#include "core/prefab_manager.h"
+#include "core/sand/sand_digger.h"
+#include "core/solution/solution_control.h"
+#include "data/local_db.h"
+#include "data/player_data.h"
+#include "editor/level_editor.h"
+#include "screens/game/game_view.h"
+#include "screens/ui_manager.h"
+
+namespace scoopwell {
+
+bool GameManager::LoadLevel(int level_id) {
+  std::optional<LocalDB::Level> row = localDB->GetLevelForID(level_id);
+  if (!row) {
+    LogWarning("There is no level {}", level_id);
+    return false;
+  }
+  level = std::make_shared<LocalDB::Level>(std::move(*row));
+  levelData = std::make_shared<LevelData>(localDB->GetLevelDataForLevel(*level));
+  return true;
+}
+
+bool GameManager::EnterLevel(int level_id) {
+  if (!LoadLevel(level_id)) return false;
+  PlayerData::EnterNewLevel(*level, levelData->levelType != LevelType::normal);
+  return true;
+}
+
+void GameManager::PlayButtonTapped() {
+  const int next = PlayerData::next_default_level_id();
+  if (localDB->GetLevelForID(next)) PlayerData::SetLevelID(next);
+  UIManager::StateDidChange(GameState::gameView);
+}
+
+bool GameManager::StartLevel(int level_id) {
+  if (!EnterLevel(level_id)) return false;
+  isPlaying = true;
+  SetupLevel();
+  if (levelData->bannerAd) {
+    adverts().ShowBannerAd();
+  } else {
+    adverts().HideBannerAd();
+  }
+  return true;
+}
+
+void GameManager::SwitchToLevel(int level_id, bool levelEditor) {
+  if (!EnterLevel(level_id)) {
+    UIManager::StateDidChange(GameState::mainView);
+    return;
+  }
+  // From any other screen, the change of state starts the level.
+  if (UIManager::state == GameState::gameView) SetupLevel();
+  UIManager::StateDidChange(GameState::gameView);
+  if (levelEditor) LevelEditor::instance->levelEditorEnabled = true;
+}
+
+void GameManager::SwitchToLevel() {
+  const int picker = level ? localDB->GetPickerIDforStageID(level->stage_id) : 0;
+  if (picker == LocalDB::Stage::kMainPicker) {
+    SwitchToLevel(PlayerData::next_default_level_id(), false);
+  } else if (picker == LocalDB::Stage::kInsanePicker) {
+    SwitchToLevel(PlayerData::next_insane_level_id(), false);
+  }
+}
+
+void GameManager::RestartButtonTapped() {
+  SolutionControl& control = solutions();
+  if (LevelEditor::IsOn()) {
+    if (LevelEditor::IsEditing()) return;
+    if (control.isRecordingSolution) return control.BeginRecordSolution();
+  }
+  if (control.isPlayingSolution) {
+    control.StopPlaying();
+    ResumePhysics();
+  }
+  if (control.isRecordingSolution || control.isUndoingRecording) {
+    control.EndRecordSolution(false);
+    control.DeleteSolution(PlayerData::level_id());
+  } else {
+    localDB->DidRestartLevel(PlayerData::level_id());
+  }
+
+  ++restarts;
+  ++restartsFSFree;
+  RestartLevelNow();
+  if (UIManager::state != GameState::gameView) return;  // The level has gone.
+  if (levelData->bannerAd) adverts().ShowBannerAd();
+  adverts().OfferInterstitialOnRestart();
+}
+
+void GameManager::RestartLevelNow() {
+  SwitchToLevel(PlayerData::level_id(), false);
+  GameView::instance->RefreshSkipButton();
+}
+
+void GameManager::RestartLevel() {
+  SetupLevel();
+  UIManager::StateDidChange(GameState::gameView);
+  GameView::instance->RefreshSkipButton();
+  // The new objects have not heard of the pause.
+  if (std::exchange(physicsPaused, false)) PausePhysics();
+}
+
+void GameManager::RestartLevelWithTheme(int themeIndex) {
+  Log("restart level with theme index:{}", themeIndex);
+  SetupLevel(themeIndex);
+  GameView::instance->RefreshSkipButton();
+}
+
+void GameManager::SetupLevel(int themeIndex) {
+  if (!levelData) return;
+  OptimizeFPS::instance->UpdateQualityBasedOnCurrentFPS();
+  digger().savedSand.clear();
+  if (std::exchange(lastLevel_id_, PlayerData::level_id()) != PlayerData::level_id()) {
+    restarts = restartsFSFree = 0;
+  }
+  SetTheme(themeIndex < 0 ? StageThemeIndex() : themeIndex);
+  gameLevel->SetActive(true);
+  builder().Build();
+  if (level->id == firstLevelID && !LevelEditor::IsOn()) onboarding().StartOnboardingTutorial();
+}
+
+int GameManager::StageThemeIndex() {
+  if (level->stage_id < kFirstStageID) level->stage_id = kFirstStageID;
+  return localDB->GetStageForID(level->stage_id) ? level->stage_id : kFirstStageID;
+}
+
+void GameManager::SetTheme(int themeIndex) {
+  if (!themePack) return;
+  const std::vector<Theme>& themes = themePack->themeList;
+  const bool exists = themeIndex >= 0 && themeIndex < std::ssize(themes);
+  theme = std::make_shared<Theme>(themes.at(exists ? themeIndex : 0));
+}
+
+void GameManager::SetupMainMenu(bool forceReload) {
+  if (GameGlobals::startViewOn) return;
+  const bool wanted = forceReload || lastLevel_id_ != GameGlobals::mainMenuLevelID;
+  if (wanted && LoadLevel(GameGlobals::mainMenuLevelID)) SetupLevel();
+  ResumePhysics();
+}
+
+void GameManager::CleanupLevel() { builder().CleanupLevel(); }
+
+void GameManager::EndOnboardingTutorial() { onboarding().EndOnboardingTutorial(); }
+
+Node* GameManager::AddLevelObject(std::string_view templateName, Vec3 position, Node* parent) {
+  Node* object = PrefabManager::instance->GetInstance(templateName,
+                                                      parent ? parent : gameLevel.get(), position);
+  if (object) levelObjects.push_back(object);
+  return object;
+}
+
+bool GameManager::isMainMenuLevel() const {
+  return level && level->id == GameGlobals::mainMenuLevelID;
+}
+
+}  // namespace scoopwell

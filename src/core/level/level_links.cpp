@@ -1,0 +1,74 @@
+#include "core/level/level_links.h"
+
+#include <charconv>
+
+#include "core/game_manager.h"
+#include "data/local_db.h"
+#include "platform/services/deep_links.h"
+#include "screens/ui_manager.h"
+
+namespace scoopwell {
+namespace {
+
+constexpr auto kNowhere = std::string_view::npos;
+
+// 0 unless the whole text is a number.
+int WholeNumber(const std::string& text) {
+  int number = 0;
+  const char* end = text.data() + text.size();
+  return std::from_chars(text.data(), end, number).ptr == end ? number : 0;
+}
+
+bool IsOwnLevel(const GameManager& game) {
+  return game.levelData && game.levelData->creator == game.localDB->user_id;
+}
+
+}  // namespace
+
+// By hand, because a regular expression would recurse once for every letter of a long address.
+LevelLinks::Parameters LevelLinks::GetParams(std::string_view uri) {
+  Parameters parameters;
+  for (auto at = uri.find_first_of("?&"); at != kNowhere; at = uri.find_first_of("?&", at)) {
+    const auto name = at + 1;
+    at = uri.find_first_of("&=", name);
+    if (at == kNowhere || at == name || uri[at] != '=') continue;
+    const std::string key = UnescapeUrl(uri.substr(name, at - name));
+    const auto value = at + 1;
+    at = uri.find_first_of("&=#", value);
+    if (!parameters.emplace(key, UnescapeUrl(uri.substr(value, at - value))).second) return {};
+  }
+  return parameters;
+}
+
+void LevelLinks::Listen() {
+  DeepLinks::Get().linkActivated.Subscribe(this, &LevelLinks::Instance_LinkActivated);
+}
+
+void LevelLinks::Instance_LinkActivated(const DeepLink& link) {
+  Log("Deep link:{}", link.url);
+  HandleQueryString(link.query);
+}
+
+void LevelLinks::GotDeepLinkFromAdjust(std::string_view url) {
+  Log("GotDeepLinkFromAdjust:{}", url);
+  HandleQueryString(GetParams(url));
+}
+
+void LevelLinks::DeepURLOpened(std::string_view url) { Log("GameManager.DeepURLOpenened:{}", url); }
+
+void LevelLinks::HandleQueryString(const Parameters& parameters) {
+  const auto given = parameters.find("level_id");
+  const int level_id = given == parameters.end() ? 0 : WholeNumber(given->second);
+  if (level_id > 0 && GameManager::instance->localDB->GetLevelForID(level_id)) {
+    DidGetSpecificLevel(level_id);
+  }
+}
+
+void LevelLinks::DidGetSpecificLevel(int level_id) {
+  GameManager& game = *GameManager::instance;
+  deepLinkLevelID = level_id;
+  game.SwitchToLevel(level_id, game.localDB->isWizard || IsOwnLevel(game));
+  if (IsOwnLevel(game)) UIManager::StateDidChange(GameState::levelEditor);
+}
+
+}  // namespace scoopwell
