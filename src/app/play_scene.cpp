@@ -2,18 +2,19 @@
 
 #include "core/camera/camera_script.h"
 #include "core/camera/optimize_fps.h"
-#include "core/game_globals.h"
 #include "core/game_manager.h"
 #include "core/prefab_manager.h"
 #include "data/localization_manager.h"
 #include "editor/admin/admin_settings_view.h"
 #include "editor/level_editor.h"
 #include "platform/audio/audio_source.h"
+#include "platform/physics/physics.h"
 #include "platform/render/camera.h"
 #include "platform/render/light.h"
 #include "platform/render/material.h"
 #include "platform/render/particle_emitter.h"
 #include "platform/ui/canvas.h"
+#include "play/common/collision_layers.h"
 #include "play/templates/board.h"
 #include "play/templates/board_effects.h"
 
@@ -69,7 +70,7 @@ void AddGameManager(Node& top, Node& level) {
   game.marker = level.Find("Marker");
   game.gameLight = level.Find("Directional Light")->Get<Light>();
   game.levelParty = level.Find("BoardFrame/Main Camera/LevelParty")->Get<ParticleEmitter>();
-  game.wallMaterial = Share(Material{});
+  game.wallMaterial = Share(Material{.gloss = 0.3f});
   game.musicSource = node.Add<AudioSource>(
       AudioSource::Setup{.clip = "Music", .loop = true, .group = AudioGroup::Music});
 }
@@ -78,6 +79,7 @@ void AddGameManager(Node& top, Node& level) {
 
 // The game manager comes late, because its start shows the first screen.
 void BuildPlayScene(Node& top) {
+  SetupCollisionLayers(Physics::Get());
   top.AddChild("PrefabManager").Add<PrefabManager>();
   top.AddChild("LevelEditor").Add<LevelEditor>();
   top.AddChild("AdminSettings").Add<AdminSettingsView>();

@@ -1,9 +1,8 @@
 #include "core/level/level_links.h"
 
-#include <charconv>
-
 #include "core/game_manager.h"
 #include "data/local_db.h"
+#include "platform/base/parse.h"
 #include "platform/services/deep_links.h"
 #include "screens/ui_manager.h"
 
@@ -11,13 +10,6 @@ namespace scoopwell {
 namespace {
 
 constexpr auto kNowhere = std::string_view::npos;
-
-// 0 unless the whole text is a number.
-int WholeNumber(const std::string& text) {
-  int number = 0;
-  const char* end = text.data() + text.size();
-  return std::from_chars(text.data(), end, number).ptr == end ? number : 0;
-}
 
 bool IsOwnLevel(const GameManager& game) {
   return game.levelData && game.levelData->creator == game.localDB->user_id;
@@ -58,7 +50,7 @@ void LevelLinks::DeepURLOpened(std::string_view url) { Log("GameManager.DeepURLO
 
 void LevelLinks::HandleQueryString(const Parameters& parameters) {
   const auto given = parameters.find("level_id");
-  const int level_id = given == parameters.end() ? 0 : WholeNumber(given->second);
+  const int level_id = given == parameters.end() ? 0 : ParseInt(given->second).value_or(0);
   if (level_id > 0 && GameManager::instance->localDB->GetLevelForID(level_id)) {
     DidGetSpecificLevel(level_id);
   }
