@@ -1,19 +1,26 @@
 #include "app/scenes.h"
 
+#include "app/play_scene.h"
 #include "platform/scene/scene.h"
+#include "play/templates/board.h"
+#include "screens/layouts/game_canvas.h"
 
 namespace scoopwell {
 namespace {
 
 void BuildLoadingScene(Node&) {}
 
-void BuildGameScene(Node&) {}
+void BuildGameScene(Node& top) {
+  BuildPlayScene(top);
+  top.AddChild("Canvas", BuildGameCanvas);
+}
 
 }  // namespace
 
 void RegisterScenesAndTemplates() {
   Scene::Get().Register("Loading", BuildLoadingScene);
   Scene::Get().Register("Game", BuildGameScene);
+  RegisterBoardTemplates();
 }
 
 }  // namespace scoopwell
