@@ -21,7 +21,6 @@
 #include "platform/scene/scene.h"
 #include "platform/services/hexfold_kit.h"
 #include "platform/storage/preferences.h"
-#include "screens/game/tutorial_hand_script.h"
 #include "screens/ui_manager.h"
 
 namespace scoopwell {
@@ -113,16 +112,7 @@ void GameManager::OnFrame() {
   if (builder().hasLevel() && gameLevel->active()) {
     for (const Touch& touch : Input::Get().touches()) digger().HandleTouch(touch);
   }
-  if (AdminSettingsView::instance->tutHand != TutHand::Off) MoveHandWithPointer();
   CameraScript::instance->SetTargetY(GetLowestBallPos());
-}
-
-void GameManager::MoveHandWithPointer() {
-  const Input& input = Input::Get();
-  TutorialHandScript& hand = *TutorialHandScript::instance;
-  if (input.pointerPressed()) hand.Press();
-  hand.Move(CameraScript::instance->ScreenToBoard(input.pointerPosition()));
-  if (input.pointerReleased()) hand.Release();
 }
 
 void GameManager::OnStep() {

@@ -13,7 +13,6 @@
 #include "data/local_db.h"
 #include "data/player_data.h"
 #include "editor/level_editor.h"
-#include "screens/game/game_view.h"
 #include "screens/ui_manager.h"
 
 namespace scoopwell {
@@ -98,15 +97,11 @@ void GameManager::RestartButtonTapped() {
   adverts().OfferInterstitialOnRestart();
 }
 
-void GameManager::RestartLevelNow() {
-  SwitchToLevel(PlayerData::level_id(), false);
-  GameView::instance->RefreshSkipButton();
-}
+void GameManager::RestartLevelNow() { SwitchToLevel(PlayerData::level_id(), false); }
 
 void GameManager::RestartLevel() {
   SetupLevel();
   UIManager::StateDidChange(GameState::gameView);
-  GameView::instance->RefreshSkipButton();
   // The new objects have not heard of the pause.
   if (std::exchange(physicsPaused, false)) PausePhysics();
 }
@@ -114,7 +109,6 @@ void GameManager::RestartLevel() {
 void GameManager::RestartLevelWithTheme(int themeIndex) {
   Log("restart level with theme index:{}", themeIndex);
   SetupLevel(themeIndex);
-  GameView::instance->RefreshSkipButton();
 }
 
 void GameManager::SetupLevel(int themeIndex) {
