@@ -4,26 +4,36 @@
 
 #include <memory>
 
-#include "platform/scene/component.h"
+#include "core/model/ball_item.h"
+#include "play/cups/cup_script.h"
 
 namespace scoopwell {
 
-class BallScript;
-struct BallItem;
-
-class BasketScript : public Component {
+class BasketScript : public CupScript {
  public:
+  // How far above a cup's position the centre of a ball lies when it rests there, in every cup.
+  static constexpr float kRestHeight = 0.67f;
+
   void Setup(BallScript& ball, int ballIndex);
-  // Lets the balls that are on the board push the net. Does nothing for a cup without one.
-  void UpdateClothWithCurrentBallList();
+  // A full cup stays quiet.
+  void HiliteBasket() override;
 
   // Shared with the level and the cup's ball.
   std::shared_ptr<BallItem> ballItem;
   int index = 0;
+  BasketType type = BasketType::Basket;
 
   // Where a caught ball's centre ends up, and where the celebration starts.
   Node* target = nullptr;
   Node* starPos = nullptr;
+};
+
+// Sits beside each collider of a cup, so that a ball finds the cup it has touched.
+class BasketPart : public Component {
+ public:
+  explicit BasketPart(BasketScript& basket) : basket(basket) {}
+
+  Ref<BasketScript> basket;
 };
 
 }  // namespace scoopwell

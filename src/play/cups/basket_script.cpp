@@ -1,0 +1,20 @@
+#include "play/cups/basket_script.h"
+
+#include "play/ball/ball_script.h"
+
+namespace scoopwell {
+
+void BasketScript::Setup(BallScript& ball, int ballIndex) {
+  ballItem = ball.ballItem;
+  if (!ballItem->special) ballItem->basketColor = ballItem->ballColor;
+  index = ballIndex;
+  type = ballItem->basketType;
+  if (renderer) ball.palette.Paint(*renderer, static_cast<int>(ballItem->basketColor));
+  FinishSetup();
+}
+
+void BasketScript::HiliteBasket() {
+  if (!ballItem->isFull) CupScript::HiliteBasket();
+}
+
+}  // namespace scoopwell

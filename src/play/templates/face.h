@@ -1,0 +1,18 @@
+// The face that balls wear, made for a ball one unit across.
+#pragma once
+
+#include "platform/render/mesh.h"
+
+namespace scoopwell {
+
+class Node;
+
+void BuildFace(Node& node);
+
+// The front of such a ball, a hair above its surface, for a picture as wide as the ball.
+MeshPtr BallDecalMesh();
+
+// Whatever lies on a ball is drawn in this order, and before all else that is see-through.
+enum BallDecalOrder { kMouthOrder = -9, kShineOrder, kEyeOrder, kIrisOrder };
+
+}  // namespace scoopwell
