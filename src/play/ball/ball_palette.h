@@ -16,7 +16,7 @@ inline constexpr float kBallEmission = 0.25f;
 struct BallPalette {
   // The colour of a `BallColor` number, or the administrator's choice for it.
   Color ColorOf(int colorIndex) const;
-  // Material 0 carries the colour, and material 1 the second tone of contrast mode.
+  // Gives the renderer one material of its own, or two for a colour that has two tones.
   void Paint(MeshRenderer& renderer, int colorIndex) const;
 
   // By `BallColor`.

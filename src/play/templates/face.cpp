@@ -17,9 +17,10 @@ constexpr float kEyeScale = 0.62f;
 
 // One character for each eighth note of the music: the ball hums along now and then.
 constexpr std::string_view kSong =
-    "................................................................"
-    "o.a.oo..a.o.aaa................................."
-    "a.o.a.o.aaaa....";
+    "................................"
+    "o.a.ao.aa..oa...o.a.ao.oa......."
+    "................................"
+    "a.o.a.oao.a.a...o.oa.o.aoo......";
 
 TexturePtr Mouth(std::string_view name) { return Picture(fmt::format("Face/{}", name)).Decal(); }
 
