@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "core/game_manager.h"
+#include "core/sand/sand_digger.h"
 #include "platform/audio/audio_source.h"
 #include "platform/input/input.h"
 #include "platform/render/mesh_renderer.h"
@@ -116,7 +117,7 @@ void FaceScript::ChooseWhereToLook() {
     case FaceState::happy:
     case FaceState::look:
       if (held) {
-        lookPos_ = Vec2(GameManager::instance->lastMousePos);
+        lookPos_ = GameManager::instance->digger().lastMousePos;
       } else if (state_ == FaceState::look) {
         SetState(FaceState::idle);
       }
