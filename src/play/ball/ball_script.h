@@ -12,25 +12,91 @@
 #include "platform/base/math.h"
 #include "platform/scene/component.h"
 #include "play/ball/ball_palette.h"
+#include "play/common/body_hold.h"
+#include "play/common/play_object.h"
+#include "play/common/undo_stack.h"
 
 namespace scoopwell {
 
 class BasketScript;
+class CircleCollider;
+class FaceScript;
 class RigidBody;
+class SurfaceSounds;
 struct BallItem;
 
-class BallScript : public Component {
+class BallScript : public Component, public PlayObject {
  public:
   void Setup(std::shared_ptr<BallItem> item, int ballIndex);
 
+  bool paused() const { return hold_.held(); }
+  // In a cup of its colour, where only an undo reaches it.
+  bool isCaught() const { return inBasket && correctBasketColor; }
+
+  // --- Cups
+
   // Finds the cup that the ball lies in, if any, and tells the game manager.
   void CheckBallInBasket();
+  void UndoBallInBasket(bool correct);
+  static BasketScript* FindBasket(const BallItem& item);
+
+  // --- Pushes
+
   // `radius` is the bomb's size, 1 for an ordinary one.
   void BombDetonated(Vec2 center, float radius, float effectRadius);
+  // Its own bomb goes off, and throws it away from what it touches.
+  void Explode();
+  void DidTilt(Vec3 tilt);
 
-  // Colours are `BallColor` numbers.
+  // --- Look. A colour index is a `BallColor` number.
+
   void SetupColor(int colorIndex);
   Color GetBallColor(int colorIndex) const { return palette.ColorOf(colorIndex); }
+  Material& GetBasketMaterial() const;
+  void ChangeColor(Color color);
+  void FadeToColor(Color color, float duration) { StartRoutine(FadeColor_CR(duration, color)); }
+  // Squishes as after a hit at that speed.
+  void Bounce(float strength);
+
+  void Pause() override;
+  void Resume() override;
+  void SaveStateForUndo() override;
+  void RestoreStateForUndo() override;
+  void RecordChanges(SolutionPlaybackFrame& frame) override;
+  void Playback(const SolutionPlayback& move) override;
+  void EditModeBegan() override;
+  void EditModeEnded() override;
+  void BallStartsMove(BallScript& ball) override;
+  void BallStopsMove(BallScript& ball) override;
+
+  void OnStep() override;
+  void OnFrame() override;
+  void OnLateFrame() override;
+  void OnContactBegin(const Contact& contact) override;
+  void OnContactStay(const Contact& contact) override;
+  void OnContactEnd(const Contact& contact) override;
+  void OnTriggerBegin(Collider& other) override;
+
+  // --- Set by the template
+
+  BallPalette palette;
+  RigidBody* rigidBody = nullptr;
+  CircleCollider* collider = nullptr;
+  SurfaceSounds* sounds = nullptr;
+  // Each hangs under the one before. The first points at the last contact, the second is squished,
+  // the third rolls with the body and has the size that shows, and the model turns upright.
+  Node* rotateObject = nullptr;
+  Node* scaleObject = nullptr;
+  Node* innerRotateObject = nullptr;
+  Node* model = nullptr;
+  MeshRenderer* renderer = nullptr;
+  // These two may be null. The shine is kept upright.
+  Node* shineObject = nullptr;
+  FaceScript* face = nullptr;
+  // The model rights itself and the face leans towards the camera.
+  bool autoTurn = false;
+
+  // --- From its set-up
 
   // Shared with the level and the ball's cup.
   std::shared_ptr<BallItem> ballItem;
@@ -38,15 +104,80 @@ class BallScript : public Component {
   int index = 0;
   // Its own cup. Pink balls, extra balls and basketballs have none.
   Ref<BasketScript> basket;
+  float originalSize = 1;
+  float originalMass = 1;
 
+  // --- In play
+
+  // The colour it has now, which need not be its record's.
+  int ballColor = 0;
+  // It lies in a cup, right or wrong; or, for a basketball, it has scored.
   bool inBasket = false;
   bool correctBasketColor = false;
+  // The cup that caught it.
+  Ref<BasketScript> goalBasket;
   bool isMoving = false;
-  // In board units a second.
+  // At the start of this step, less what damping has taken since; in board units a second.
   float speed = 0;
+  // Spikes do it no harm.
+  bool helmetOn = false;
+  // This basketball has already had its successor made.
+  bool respawned = false;
 
-  BallPalette palette;
-  RigidBody* rigidBody = nullptr;
+ private:
+  struct SavedProps {
+    Vec2 pos;
+    float rotation;
+    Vec2 velocity;
+    float angularVelocity;
+    bool inBasket;
+    bool correctBasketColor;
+    std::shared_ptr<BallItem> inBasketItem;
+  };
+
+  void SwapFace();
+  void SlowToRest();
+  void ReportMotion();
+  void Vanish();
+  void Apply(const SavedProps& props);
+
+  void EnterBasket(BasketScript& cup);
+  void StayInBasket(BasketScript& cup);
+  void CheckIfBallLeftBasket();
+  void ForgetBasket();
+  void DidHitBasket(const BasketScript& cup);
+  Routine Rotate_CR();
+
+  void RememberContact(Collider& other);
+  void PointAt(Vec2 contactPoint);
+  // True when the contact has killed the ball.
+  bool DieOnSpikes(const Contact& contact);
+  void SquishOnHit(float hitSpeed);
+  void HitCup(const Node& part, float hitSpeed);
+  void DropThroughHoop(const Node& inside);
+
+  void TurnUpright();
+  void LeanFaceToCamera();
+  Routine Squish_CR(float strength);
+  Routine FadeColor_CR(float duration, Color color);
+
+  BodyHold hold_;
+  UndoStack<SavedProps> savedProps_;
+  // The velocity at the start of this step, and so before any contact in it.
+  Vec2 vel_;
+  Vec3 lastRecordedPos_;
+  // The record of the cup it lies in.
+  std::shared_ptr<BallItem> inBasketItem_;
+
+  std::vector<Ref<Collider>> contacts_;
+  // Where it touches something now, and where it last met anything but sand.
+  Vec2 collisionPoint_;
+  Vec2 lastContact_;
+  float contactAngle_ = 0;
+  float lastSquish_ = 0;
+  float turn_ = 0;
+  RoutineHandle squishing_;
+  RoutineHandle settling_;
 };
 
 }  // namespace scoopwell

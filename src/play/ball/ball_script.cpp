@@ -1,0 +1,191 @@
+#include "play/ball/ball_script.h"
+
+#include <algorithm>
+
+#include "core/game_globals.h"
+#include "core/game_manager.h"
+#include "core/layer_number.h"
+#include "core/prefab_manager.h"
+#include "core/solution/solution.h"
+#include "editor/admin/admin_settings_view.h"
+#include "editor/level_editor.h"
+#include "platform/physics/rigid_body.h"
+#include "platform/render/mesh_renderer.h"
+#include "play/ball/face_script.h"
+#include "play/common/blast.h"
+
+namespace scoopwell {
+namespace {
+
+// Speeds, in board units a second. A slow ball is braked a little in every step, so that it really
+// does come to rest.
+constexpr float kStartsMovingSpeed = 0.5f;
+constexpr float kBrakedBelowSpeed = 2;
+constexpr float kBrakingPerStep = 0.01f;
+constexpr float kStoppedSpeed = 0.01f;
+constexpr float kWorthWatchingSpeed = 1;
+// A ball is lost when it is both this fast and this low.
+constexpr float kLostSpeed = 100;
+constexpr float kLostHeight = -100;
+
+constexpr float kLeastRecordedMove = 0.01f;
+// In bomb sizes: a blast is no stronger closer than this.
+constexpr float kNearestBlastDistance = 5.4f;
+
+}  // namespace
+
+void BallScript::Setup(std::shared_ptr<BallItem> item, int ballIndex) {
+  ballItem = std::move(item);
+  index = ballIndex;
+  node().SetScale(2 * ballItem->radius);
+  node().SetLayer(LayerNumber::Ball);
+  renderer->node().SetLayer(LayerNumber::Ball);
+  ballItem->isFull = false;
+
+  ballColor = static_cast<int>(ballItem->ballColor);
+  SetupColor(ballColor);
+  GameManager::instance->ballColors = palette.ballColors;
+
+  if (LevelEditor::IsEditing()) EditModeBegan();
+  if (AdminSettingsView::instance->faceButton->changed()) SwapFace();
+  respawned = false;
+  savedProps_ = {};
+  originalSize = innerRotateObject->scale().x;
+  originalMass = rigidBody->mass();
+}
+
+void BallScript::SwapFace() {
+  if (face) {
+    std::exchange(face, nullptr)->node().SetActive(false);
+  } else if (Node* made = PrefabManager::instance->GetInstance("Face", model)) {
+    face = made->Get<FaceScript>();
+    face->ball = this;
+  }
+}
+
+void BallScript::OnStep() {
+  if (!ballItem) return;
+  vel_ = rigidBody->velocity();
+  speed = glm::length(vel_);
+  if (speed > kStartsMovingSpeed) isMoving = true;
+  if (isMoving) SlowToRest();
+  // Its catch may have ended the level.
+  if (!alive()) return;
+
+  GameManager& game = *GameManager::instance;
+  if (game.keepBallsInCreativeLevel) ReportMotion();
+  if (isMoving && !correctBasketColor) CheckIfBallLeftBasket();
+
+  if (speed > kLostSpeed && node().position().y < kLostHeight) {
+    Log("Ball lost");
+    Vanish();
+    if (game.levelData->levelType == LevelType::normal && ballItem->hasCup()) game.GameOver();
+  }
+}
+
+void BallScript::SlowToRest() {
+  if (speed >= kBrakedBelowSpeed) return;
+  speed = std::max(speed - kBrakingPerStep, 0.f);
+  if (speed >= kStoppedSpeed) {
+    rigidBody->SetVelocity(Normalized(vel_) * speed);
+    return;
+  }
+  speed = 0;
+  vel_ = {};
+  rigidBody->SetVelocity({});
+  isMoving = false;
+  CheckBallInBasket();
+}
+
+void BallScript::ReportMotion() {
+  GameManager& game = *GameManager::instance;
+  const bool watched = game.movingBall == this;
+  if (isMoving && speed > kWorthWatchingSpeed && !watched) game.BallMoves(*this);
+  if (speed < kWorthWatchingSpeed && watched) game.BallStopsMoving(*this);
+}
+
+void BallScript::Vanish() {
+  node().SetLayer(LayerNumber::Hidden);
+  node().SetActive(false);
+}
+
+void BallScript::BombDetonated(Vec2 center, float radius, float effectRadius) {
+  if (isCaught()) return;
+  ForgetBasket();
+  BLAST
+}
+
+void BallScript::Explode() {
+  // The kick is that of a bomb this far away.
+  constexpr float kSidewaysDistance = 120;
+  constexpr float kUpwardsDistance = 160;
+  constexpr float kStrength = GameGlobals::bombForce * 20;
+
+  if (GameGlobals::bombPowerLethal) {
+    GameManager::instance->BallIsLost(true);
+    node().SetLayer(LayerNumber::Hidden);
+    renderer->node().SetLayer(LayerNumber::Hidden);
+  } else if (contacts_.size() == 1) {
+    const Vec3 away = node().position() - Vec3(collisionPoint_, 0);
+    const float force = kStrength / std::max(glm::length(away), kSidewaysDistance);
+    rigidBody->AddImpulse(XY(Normalized(away)) * Vec2(2, 1) * force);
+  } else if (!contacts_.empty()) {
+    Log("ball will get force upwards");
+    rigidBody->AddImpulse({0, kStrength / kUpwardsDistance});
+  } else {
+    Log("ball was in the air");
+  }
+}
+
+void BallScript::DidTilt(Vec3 tilt) {
+  rigidBody->AddForce(XY(tilt) * Vec2(1, 1.2f) * GameGlobals::tiltForce);
+}
+
+void BallScript::Pause() { hold_.Hold(*rigidBody); }
+
+void BallScript::Resume() {
+  if (!paused() || isCaught()) return;
+  hold_.Release(*rigidBody);
+  CheckBallInBasket();
+}
+
+void BallScript::SaveStateForUndo() {
+  savedProps_.Push({rigidBody->position(), rigidBody->rotation(), rigidBody->velocity(),
+                    rigidBody->angularVelocity(), inBasket, correctBasketColor, inBasketItem_});
+}
+
+void BallScript::RestoreStateForUndo() {
+  if (const SavedProps* props = savedProps_.StepBack()) Apply(*props);
+}
+
+void BallScript::Apply(const SavedProps& props) {
+  const bool wasCaught = props.inBasket && props.correctBasketColor;
+  // A caught ball has not moved since, but for settling down, which must not be taken back.
+  if (wasCaught && isCaught()) return;
+  if (inBasket) UndoBallInBasket(correctBasketColor);
+  rigidBody->SetPosition(props.pos);
+  rigidBody->SetRotation(props.rotation);
+  rigidBody->SetVelocity(props.velocity);
+  rigidBody->SetAngularVelocity(props.angularVelocity);
+  inBasket = props.inBasket;
+  correctBasketColor = props.correctBasketColor;
+  inBasketItem_ = props.inBasketItem;
+}
+
+void BallScript::RecordChanges(SolutionPlaybackFrame& frame) {
+  const Vec3 position = node().position();
+  if (glm::distance(position, lastRecordedPos_) < kLeastRecordedMove) return;
+  frame.pList.emplace_back(PlaybackItem::ball, index, XY(position), node().angle());
+  lastRecordedPos_ = position;
+}
+
+void BallScript::Playback(const SolutionPlayback& move) {
+  if (move.item != PlaybackItem::ball || move.i != index) return;
+  node().SetPose(move.ToVector3(node().position().z), FromEuler(move.ToEulerAngle()));
+}
+
+void BallScript::EditModeBegan() { node().SetLayer(LayerNumber::Drag); }
+
+void BallScript::EditModeEnded() { node().SetLayer(LayerNumber::Ball); }
+
+}  // namespace scoopwell
