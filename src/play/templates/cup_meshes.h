@@ -7,8 +7,8 @@
 namespace scoopwell::cup_meshes {
 
 // The top of the rim, at the sides.
-inline constexpr Vec2 kRim{2.75f, 1.9f};
-inline constexpr Vec2 kBowlRim{3.1f, 1.35f};
+inline constexpr Vec2 kRim{2.75f, 1.5f};
+inline constexpr Vec2 kBowlRim{3.1f, 1.25f};
 
 // Lowers the front of a cup, the more the higher up, so that its ball's face shows over the rim.
 Vec3 DipFront(Vec3 point);

@@ -16,6 +16,7 @@
 #include "play/templates/cup_meshes.h"
 #include "play/templates/goal_party.h"
 #include "play/templates/nets.h"
+#include "play/templates/surfaces.h"
 
 namespace scoopwell {
 namespace {
@@ -26,16 +27,10 @@ constexpr PhysicsMaterial kCupSurface{.friction = 0.4f, .bounciness = 0};
 constexpr float kFloorSlope = 25;
 
 // A caught ball looks up by this many degrees, towards where the camera usually is.
-constexpr float kLookUp = 18;
+constexpr float kLookUp = 27;
 
-MaterialPtr Plastic(Color color) {
-  return Share(Material{.color = color, .emission = color * 0.25f, .gloss = 0.7f});
-}
-
-const MaterialPtr& CreamPlastic() {
-  static const MaterialPtr kMaterial = Plastic(Color::Hex(0xFFF6E3));
-  return kMaterial;
-}
+constexpr Color kCream = Color::Hex(0xFFF6E3);
+constexpr Color kHoopOrange = Color::Hex(0xF2571F);
 
 // `wall` runs up the inside of the right wall and down its outside; the floor joins it to its
 // mirror image.
@@ -50,18 +45,18 @@ std::vector<Vec2> CupOutline(float innerHalfWidth, const std::vector<Vec2>& wall
 
 // The lip flares out, so that a ball which lands on it is steered in.
 std::vector<Vec2> NarrowOutline() {
-  return CupOutline(2.15f, {{2.2f, 1.1f}, {2.85f, 1.9f}, {2.95f, 1.6f}, {2.5f, -0.6f}, {1.9f, -2.2f}});
+  return CupOutline(2.15f, {{2.2f, 0.8f}, {2.85f, 1.5f}, {2.95f, 1.2f}, {2.5f, -0.6f}, {1.9f, -2.2f}});
 }
 
 std::vector<Vec2> BowlOutline() {
-  return CupOutline(2.15f, {{2.6f, 0.7f}, {3.2f, 1.35f}, {3.25f, 0.8f}, {2.7f, -0.8f}, {1.4f, -2.2f}});
+  return CupOutline(2.15f, {{2.6f, 0.7f}, {3.2f, 1.25f}, {3.25f, 0.8f}, {2.7f, -0.8f}, {1.4f, -2.2f}});
 }
 
 BasketScript& AddCup(Node& node, MeshPtr mesh, std::vector<Vec2> outline, std::string_view tag = {}) {
   node.SetLayer(LayerNumber::BasketBall);
   BasketScript& cup = node.Add<BasketScript>();
   cup.audioSource = &node.Add<AudioSource>(AudioClip("CupHit"));
-  cup.renderer = &AddModel(node, "Model", std::move(mesh), Plastic(kWhite));
+  cup.renderer = &AddModel(node, "Model", std::move(mesh), surfaces::Plastic());
 
   Node& walls = node.AddChild("Walls");
   walls.SetTag(std::string(tag));
@@ -80,14 +75,14 @@ void BuildBasket(Node& node) {
   static const MeshPtr kPail = Share(cup_meshes::Pail());
   static const MeshPtr kBadge = Share(cup_meshes::PailBadge());
   AddCup(node, kPail, NarrowOutline(), tags::kWall);
-  AddModel(node, "Badge", kBadge, CreamPlastic());
+  AddModel(node, "Badge", kBadge, surfaces::Plastic(kCream));
 }
 
 void BuildPongCup(Node& node) {
   static const MeshPtr kCup = Share(cup_meshes::PartyCup());
   static const MeshPtr kLip = Share(cup_meshes::PartyCupLip());
   AddCup(node, kCup, NarrowOutline(), tags::kWall);
-  AddModel(node, "Lip", kLip, CreamPlastic());
+  AddModel(node, "Lip", kLip, surfaces::Plastic(kCream));
 }
 
 void BuildSlimeCup(Node& node) {
@@ -98,7 +93,7 @@ void BuildSlimeCup(Node& node) {
 void BuildBasketCup(Node& node) {
   static const MeshPtr kStand = Share(cup_meshes::RingOnStand());
   AddCup(node, kStand, NarrowOutline()).cloth = &AddNet(
-      node, {{2.7f, 1.5f}, {2.4f, 0.75f}, {2.05f, 0}, {1.65f, -0.65f}, {1.1f, -1.1f}, {0.2f, -1.3f}},
+      node, {{2.7f, 1.1f}, {2.4f, 0.45f}, {2.05f, -0.15f}, {1.65f, -0.7f}, {1.1f, -1.1f}, {0.2f, -1.3f}},
       cup_meshes::DipFront);
 }
 
@@ -106,22 +101,21 @@ void BuildBasketCup2(Node& node) {
   static const MeshPtr kBoard = Share(cup_meshes::RingOnBoard());
   static const MeshPtr kMarks = Share(cup_meshes::BoardMarks({4.6f, 3.3f}));
   AddCup(node, kBoard, NarrowOutline()).cloth = &AddNet(
-      node, {{2.7f, 1.5f}, {2.3f, 0.8f}, {1.9f, 0.05f}, {1.55f, -0.7f}, {1.35f, -1.4f}, {1.35f, -2.1f}},
+      node, {{2.7f, 1.1f}, {2.3f, 0.45f}, {1.9f, -0.2f}, {1.55f, -0.85f}, {1.35f, -1.5f}, {1.35f, -2.1f}},
       cup_meshes::DipFront);
-  AddModel(node, "Marks", kMarks, CreamPlastic(), {0, 1.3f, 2.85f});
+  AddModel(node, "Marks", kMarks, surfaces::Plastic(kCream), {0, 1.1f, 2.85f});
 }
 
 void AddHoopLook(Node& node, HoopScript& hoop, float radius) {
-  static const MaterialPtr kOrange = Plastic(Color::Hex(0xF2571F));
   static const MeshPtr kRing = Share(
       shapes::Torus(radius, 0.3f, 40).Append(shapes::RoundedBox({1.4f, 0.9f, 0.7f}, 0.2f), {.position = {0, -0.1f, 3.2f}}));
   static const MeshPtr kBoard =
       Share(shapes::Extrude(shapes::RoundedRectangle({7.4f, 5}, 0.9f), 0.4f, 0.12f));
   static const MeshPtr kMarks = Share(cup_meshes::BoardMarks({6.6f, 4.2f})
       .Append(cup_meshes::BoardMarks({2.8f, 2}), {.position = {0, -0.5f, 0}}));
-  hoop.renderer = &AddModel(node, "Ring", kRing, kOrange);
-  AddModel(node, "Board", kBoard, CreamPlastic(), {0, 1.6f, 3.7f});
-  AddModel(node, "Marks", kMarks, kOrange, {0, 1.6f, 3.45f});
+  hoop.renderer = &AddModel(node, "Ring", kRing, surfaces::Plastic(kHoopOrange));
+  AddModel(node, "Board", kBoard, surfaces::Plastic(kCream), {0, 1.6f, 3.7f});
+  AddModel(node, "Marks", kMarks, surfaces::Plastic(kHoopOrange), {0, 1.6f, 3.45f});
   hoop.cloth = &AddNet(
       node, {{radius, -0.1f}, {2.4f, -0.8f}, {2, -1.5f}, {1.7f, -2.2f}, {1.5f, -2.9f}, {1.45f, -3.6f}});
 }

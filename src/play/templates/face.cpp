@@ -34,7 +34,7 @@ void AddEye(Node& face, float side, SpriteRenderer*& eye, Node*& iris) {
   eye->node().SetLocalRotation(facing);
   eye->node().SetScale(kEyeScale);
 
-  SpriteRenderer& sprite = AddSprite(eye->node(), "Iris", "Face/Iris", Vec2(0.3f), {0, 0, -0.01f});
+  SpriteRenderer& sprite = AddSprite(eye->node(), "Iris", "Face/Iris", Vec2(0.34f), {0, 0, -0.01f});
   sprite.order = kIrisOrder;
   iris = &sprite.node();
 }
