@@ -109,7 +109,7 @@ Mesh RingOnStand() {
 
 Mesh RingOnBoard() {
   Mesh mesh = shapes::Extrude(shapes::RoundedRectangle({5.8f, 4.4f}, 1.3f), 0.4f, 0.12f)
-                  .Placed({.position = {0, 1.1f, 3.1f}});
+                  .Placed({.position = {0, 1.1f, 3.1f}, .color = kWhite.Shaded(0.75f)});
   return Dipped(mesh.BeginPart().Append(Rim(kRim, 0.3f)));
 }
 
