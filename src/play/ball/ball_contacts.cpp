@@ -29,6 +29,7 @@ constexpr float kSquishingHitSpeed = 6;
 constexpr float kFeltHitSpeed = 12;
 constexpr float kLeastTimeBetweenSquishes = 0.3f;
 constexpr float kFaceMovesSpeed = 1;
+constexpr float kVolumePerHitSpeed = 0.01f;
 
 // The net stops a ball that comes this near its middle, no flatter than this, and sways it.
 constexpr float kSwishHalfWidth = 1;
@@ -48,7 +49,9 @@ void BallScript::OnContactBegin(const Contact& contact) {
   if (other.layer() != LayerNumber::Sand) lastContact_ = contact.point;
   if (isCaught() || other.layer() == LayerNumber::Air) return;
 
-  if (SandTerrain::IsSandOrArcWall(contact.otherObject())) DAMP;
+  if (SandTerrain::IsSandOrArcWall(contact.otherObject())) {
+ speed = DampOnSand(*rigidBody, vel_, speed);
+}
   if (DieOnSpikes(contact)) return;
   PointAt(contact.point);
 
@@ -56,13 +59,14 @@ void BallScript::OnContactBegin(const Contact& contact) {
   if (hitSpeed < kNoticedHitSpeed) return;
   SquishOnHit(hitSpeed);
   if (other.layer() == LayerNumber::BasketBall) HitCup(other, hitSpeed);
-  HITSOUND
+  const Surface surface = SurfaceOf(other.tag());
+  sounds->Hit(surface == Surface::None ? Surface::Sand : surface, hitSpeed * kVolumePerHitSpeed);
 }
 
 void BallScript::OnContactStay(const Contact& contact) {
   RememberContact(contact.other);
   if (DieOnSpikes(contact)) return;
-  ROLL
+  sounds->Roll(SurfaceOf(contact.other.node().tag()), rigidBody->speed());
   PointAt(contact.point);
   if (!face) return;
   if (rigidBody->speed() > kFaceMovesSpeed) {
@@ -75,7 +79,7 @@ void BallScript::OnContactStay(const Contact& contact) {
 void BallScript::OnContactEnd(const Contact& contact) {
   std::erase_if(contacts_, [&](Collider* touched) { return !touched || touched == &contact.other; });
   collisionPoint_ = {};
-  ROLLEND
+  sounds->StopRolling(SurfaceOf(contact.other.node().tag()));
   if (face && contacts_.empty() && rigidBody->velocity().y < 0) face->Fall();
 }
 

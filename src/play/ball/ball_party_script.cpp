@@ -4,7 +4,7 @@
 #include "platform/physics/contact.h"
 #include "platform/render/mesh_renderer.h"
 #include "platform/scene/node.h"
-#include "play/common/surface_sounds.h"
+#include "play/common/clip_choice.h"
 #include "play/debris/splitter_part.h"
 #include "screens/settings/settings_view.h"
 
@@ -25,7 +25,7 @@ void BallPartyScript::Init(const Node& ball, const MeshRenderer& renderer, const
 
   if (SettingsView::instance->soundOn()) {
     if (contact) audioSource->SetVolume(contact->relativeSpeed() * kVolumePerSpeed);
-    audioSource->Play(DrawOtherClip(audioClips, audioSource->clip()));
+    PlayAnotherClip(*audioSource, audioClips);
   }
   for (SplitterPart* part : parts) part->InitBall(renderer.sharedMaterials(), contact, velocity);
   CallAfter(kLifeTime, [this] { node().Destroy(); });

@@ -49,7 +49,7 @@ void BallScript::Setup(std::shared_ptr<BallItem> item, int ballIndex) {
   if (LevelEditor::IsEditing()) EditModeBegan();
   if (AdminSettingsView::instance->faceButton->changed()) SwapFace();
   respawned = false;
-  savedProps_ = {};
+  savedProps_.Clear();
   originalSize = innerRotateObject->scale().x;
   originalMass = rigidBody->mass();
 }
@@ -112,7 +112,9 @@ void BallScript::Vanish() {
 void BallScript::BombDetonated(Vec2 center, float radius, float effectRadius) {
   if (isCaught()) return;
   ForgetBasket();
-  BLAST
+  const Blast blast =
+      Blast::At(XY(node().position()), center, radius, effectRadius, kNearestBlastDistance);
+  if (blast.reaches()) StartRoutine(BlastWave_CR(rigidBody, blast));
 }
 
 void BallScript::Explode() {
@@ -144,24 +146,25 @@ void BallScript::DidTilt(Vec3 tilt) {
 void BallScript::Pause() { hold_.Hold(*rigidBody); }
 
 void BallScript::Resume() {
-  if (!paused() || isCaught()) return;
-  hold_.Release(*rigidBody);
-  CheckBallInBasket();
+  if (!isCaught() && hold_.Release(*rigidBody)) CheckBallInBasket();
 }
 
 void BallScript::SaveStateForUndo() {
-  savedProps_.Push({rigidBody->position(), rigidBody->rotation(), rigidBody->velocity(),
+  savedProps_.Save({rigidBody->position(), rigidBody->rotation(), rigidBody->velocity(),
                     rigidBody->angularVelocity(), inBasket, correctBasketColor, inBasketItem_});
 }
 
 void BallScript::RestoreStateForUndo() {
-  if (const SavedProps* props = savedProps_.StepBack()) Apply(*props);
+  if (const SavedProps* props = savedProps_.Restore()) Apply(*props);
 }
 
 void BallScript::Apply(const SavedProps& props) {
   const bool wasCaught = props.inBasket && props.correctBasketColor;
   // A caught ball has not moved since, but for settling down, which must not be taken back.
   if (wasCaught && isCaught()) return;
+
+  // A caught ball sits out the end of a pause, so it may be held although the game runs.
+  const bool staysPaused = hold_.Release(*rigidBody) && GameManager::instance->physicsPaused;
   if (inBasket) UndoBallInBasket(correctBasketColor);
   rigidBody->SetPosition(props.pos);
   rigidBody->SetRotation(props.rotation);
@@ -170,6 +173,7 @@ void BallScript::Apply(const SavedProps& props) {
   inBasket = props.inBasket;
   correctBasketColor = props.correctBasketColor;
   inBasketItem_ = props.inBasketItem;
+  if (staysPaused) Pause();
 }
 
 void BallScript::RecordChanges(SolutionPlaybackFrame& frame) {

@@ -8,13 +8,13 @@
 #include "platform/physics/collider.h"
 #include "platform/physics/rigid_body.h"
 #include "platform/render/mesh_renderer.h"
-#include "platform/render/particle_emitter.h"
 #include "platform/render/shapes.h"
 #include "platform/scene/node.h"
 #include "platform/scene/templates.h"
 #include "play/ball/ball_party_script.h"
 #include "play/ball/ball_script.h"
 #include "play/ball/face_script.h"
+#include "play/common/surface_sounds.h"
 #include "play/common/tags.h"
 #include "play/debris/splitter_part.h"
 #include "play/templates/ball_looks.h"
@@ -86,7 +86,7 @@ BallScript& AddBall(Node& node, const BallLook& look) {
   ball.rigidBody->SetAngularDrag(kAngularDrag);
   ball.collider = &node.Add<CircleCollider>(kRadius);
   ball.collider->SetMaterial(kSurface);
-  SOUNDS
+  ball.sounds = &SurfaceSounds::AddTo(node);
   AddLook(ball, look);
   return ball;
 }

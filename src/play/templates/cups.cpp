@@ -140,7 +140,7 @@ void BuildHoop(Node& node) {
   // A ball reaches this just as its centre sinks below the rim.
   Node& inside = node.AddChild("Inside");
   inside.SetLayer(LayerNumber::Goal);
-  inside.SetTag("insideBasket");
+  inside.SetTag(std::string(tags::kInsideBasket));
   inside.SetLocalPosition({0, -2.5f, 0});
   inside.Add<BoxCollider>(Vec2(1, 0.4f)).SetTrigger(true);
 }
