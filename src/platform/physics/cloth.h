@@ -1,5 +1,6 @@
 // A net of knots and threads that spheres push aside and that swings back into its shape. It is
-// only for show: it pushes nothing back. While nothing stirs it, it sleeps and costs next to nothing.
+// only for show: it pushes nothing back. While nothing stirs it, it sleeps and costs next to
+// nothing.
 //
 // Positions are in the space of its node, which must be scaled evenly.
 #pragma once

@@ -50,8 +50,8 @@ void BallScript::OnContactBegin(const Contact& contact) {
   if (isCaught() || other.layer() == LayerNumber::Air) return;
 
   if (SandTerrain::IsSandOrArcWall(contact.otherObject())) {
- speed = DampOnSand(*rigidBody, vel_, speed);
-}
+    speed = DampOnSand(*rigidBody, vel_, speed);
+  }
   if (DieOnSpikes(contact)) return;
   PointAt(contact.point);
 
@@ -77,7 +77,8 @@ void BallScript::OnContactStay(const Contact& contact) {
 }
 
 void BallScript::OnContactEnd(const Contact& contact) {
-  std::erase_if(contacts_, [&](Collider* touched) { return !touched || touched == &contact.other; });
+  std::erase_if(contacts_,
+                [&](Collider* touched) { return !touched || touched == &contact.other; });
   collisionPoint_ = {};
   sounds->StopRolling(SurfaceOf(contact.other.node().tag()));
   if (face && contacts_.empty() && rigidBody->velocity().y < 0) face->Fall();
@@ -135,7 +136,8 @@ void BallScript::HitCup(const Node& part, float hitSpeed) {
   if (hoop && GameManager::instance->levelData->levelType == LevelType::basketball) {
     hoop->HiliteBasket();
   }
-  if (hitSpeed > kFeltHitSpeed && SettingsView::instance->vibrateOn()) Haptics::Get().MediumImpact();
+  if (hitSpeed > kFeltHitSpeed && SettingsView::instance->vibrateOn())
+    Haptics::Get().MediumImpact();
 }
 
 void BallScript::OnTriggerBegin(Collider& other) {

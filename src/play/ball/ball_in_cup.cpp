@@ -78,7 +78,8 @@ Routine BallScript::Rotate_CR() {
   Node& target = *goalBasket->target;
   const Vec3 from = node().position();
   const Vec3 to = target.position();
-  const Vec3 fromAngles(0, 0, QBMath::FixAngle(-QBMath::GetAngle(model->up().x, model->up().y, true)));
+  const Vec3 fromAngles(0, 0,
+                        QBMath::FixAngle(-QBMath::GetAngle(model->up().x, model->up().y, true)));
   const Vec3 toAngles(QBMath::FixAngle(ToEuler(target.rotation()).x), 0, 0);
   const Quat lean = face ? face->node().localRotation() : Quat();
   node().SetParent(&target);

@@ -49,7 +49,7 @@ void BallScript::Setup(std::shared_ptr<BallItem> item, int ballIndex) {
   if (LevelEditor::IsEditing()) EditModeBegan();
   if (AdminSettingsView::instance->faceButton->changed()) SwapFace();
   respawned = false;
-  savedProps_.Clear();
+  savedProps_ = {};
   originalSize = innerRotateObject->scale().x;
   originalMass = rigidBody->mass();
 }
@@ -150,12 +150,12 @@ void BallScript::Resume() {
 }
 
 void BallScript::SaveStateForUndo() {
-  savedProps_.Save({rigidBody->position(), rigidBody->rotation(), rigidBody->velocity(),
+  savedProps_.Push({rigidBody->position(), rigidBody->rotation(), rigidBody->velocity(),
                     rigidBody->angularVelocity(), inBasket, correctBasketColor, inBasketItem_});
 }
 
 void BallScript::RestoreStateForUndo() {
-  if (const SavedProps* props = savedProps_.Restore()) Apply(*props);
+  if (const SavedProps* props = savedProps_.StepBack()) Apply(*props);
 }
 
 void BallScript::Apply(const SavedProps& props) {

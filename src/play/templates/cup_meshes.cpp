@@ -45,7 +45,8 @@ Mesh Pail() {
   mesh.Append(Lining()).BeginPart().Append(Rim(kRim, 0.3f)).Append(Ring({2.05f, -1.95f}, 0.24f));
   // The handle has fallen to the back.
   std::vector<Vec3> handle;
-  for (Vec2 p : shapes::Arc({}, 2.95f, 0, 180, 18)) handle.emplace_back(p.x, 0.4f + 0.6f * p.y, p.y);
+  for (Vec2 p : shapes::Arc({}, 2.95f, 0, 180, 18))
+    handle.emplace_back(p.x, 0.4f + 0.6f * p.y, p.y);
   mesh.Append(shapes::Tube(handle, 0.13f));
   for (float side : {-1.f, 1.f}) {
     mesh.Append(shapes::Sphere(0.42f, 14), {.position = {side * 2.72f, 0.35f, 0}});
@@ -59,8 +60,15 @@ Mesh PailBadge() {
 }
 
 Mesh PartyCup() {
-  Mesh mesh = Spun({{0, kFoot}, {1.5f, kFoot}, {1.62f, -2}, {1.8f, -1.3f}, {1.92f, -1.28f},
-                    {2.1f, -0.6f}, {2.36f, 0.4f}, {2.48f, 0.42f}, {2.72f, 1.3f}});
+  Mesh mesh = Spun({{0, kFoot},
+                    {1.5f, kFoot},
+                    {1.62f, -2},
+                    {1.8f, -1.3f},
+                    {1.92f, -1.28f},
+                    {2.1f, -0.6f},
+                    {2.36f, 0.4f},
+                    {2.48f, 0.42f},
+                    {2.72f, 1.3f}});
   mesh.Append(Spun({{2.62f, 1.3f}, {2.25f, 0.4f}, {1.6f, -1.3f}, {0, -1.5f}}), {.color = kInside});
   mesh.BeginPart();
   for (Vec2 ridge : {Vec2(2.05f, -0.7f), Vec2(2.16f, -0.3f), Vec2(2.27f, 0.1f)}) {
@@ -101,8 +109,11 @@ Mesh SlimeBowl() {
 Mesh RingOnStand() {
   Mesh mesh = Spun({{0, -2.3f}, {2.3f, -2.3f}, {2.4f, -2}, {2.25f, -1.75f}, {0, -1.7f}});
   for (float side : {-1.f, 1.f}) {
-    mesh.Append(shapes::Tube({{side * 2.05f, -1.9f, 0}, {side * 2.55f, -0.9f, 0},
-                              {side * 2.78f, 0.3f, 0}, {side * 2.8f, 1.1f, 0}}, 0.24f));
+    mesh.Append(shapes::Tube({{side * 2.05f, -1.9f, 0},
+                              {side * 2.55f, -0.9f, 0},
+                              {side * 2.78f, 0.3f, 0},
+                              {side * 2.8f, 1.1f, 0}},
+                             0.24f));
   }
   return Dipped(mesh.BeginPart().Append(Rim(kRim, 0.32f)));
 }

@@ -37,22 +37,27 @@ constexpr Color kHoopOrange = Color::Hex(0xF2571F);
 std::vector<Vec2> CupOutline(float innerHalfWidth, const std::vector<Vec2>& wall) {
   const Vec2 slope = Direction(kFloorSlope);
   const float lowest = BasketScript::kRestHeight - BallItem::kStandardRadius / slope.x;
-  std::vector<Vec2> outline{{0, lowest}, {innerHalfWidth, lowest + innerHalfWidth * slope.y / slope.x}};
+  std::vector<Vec2> outline{{0, lowest},
+                            {innerHalfWidth, lowest + innerHalfWidth * slope.y / slope.x}};
   outline.insert(outline.end(), wall.begin(), wall.end());
-  for (int i = std::ssize(outline) - 1; i > 0; --i) outline.emplace_back(-outline[i].x, outline[i].y);
+  for (int i = std::ssize(outline) - 1; i > 0; --i)
+    outline.emplace_back(-outline[i].x, outline[i].y);
   return outline;
 }
 
 // The lip flares out, so that a ball which lands on it is steered in.
 std::vector<Vec2> NarrowOutline() {
-  return CupOutline(2.15f, {{2.2f, 0.8f}, {2.85f, 1.5f}, {2.95f, 1.2f}, {2.5f, -0.6f}, {1.9f, -2.2f}});
+  return CupOutline(2.15f,
+                    {{2.2f, 0.8f}, {2.85f, 1.5f}, {2.95f, 1.2f}, {2.5f, -0.6f}, {1.9f, -2.2f}});
 }
 
 std::vector<Vec2> BowlOutline() {
-  return CupOutline(2.15f, {{2.6f, 0.7f}, {3.2f, 1.25f}, {3.25f, 0.8f}, {2.7f, -0.8f}, {1.4f, -2.2f}});
+  return CupOutline(2.15f,
+                    {{2.6f, 0.7f}, {3.2f, 1.25f}, {3.25f, 0.8f}, {2.7f, -0.8f}, {1.4f, -2.2f}});
 }
 
-BasketScript& AddCup(Node& node, MeshPtr mesh, std::vector<Vec2> outline, std::string_view tag = {}) {
+BasketScript& AddCup(Node& node, MeshPtr mesh, std::vector<Vec2> outline,
+                     std::string_view tag = {}) {
   node.SetLayer(LayerNumber::BasketBall);
   BasketScript& cup = node.Add<BasketScript>();
   cup.audioSource = &node.Add<AudioSource>(AudioClip("CupHit"));
@@ -93,7 +98,8 @@ void BuildSlimeCup(Node& node) {
 void BuildBasketCup(Node& node) {
   static const MeshPtr kStand = Share(cup_meshes::RingOnStand());
   AddCup(node, kStand, NarrowOutline()).cloth = &AddNet(
-      node, {{2.7f, 1.1f}, {2.4f, 0.45f}, {2.05f, -0.15f}, {1.65f, -0.7f}, {1.1f, -1.1f}, {0.2f, -1.3f}},
+      node,
+      {{2.7f, 1.1f}, {2.4f, 0.45f}, {2.05f, -0.15f}, {1.65f, -0.7f}, {1.1f, -1.1f}, {0.2f, -1.3f}},
       cup_meshes::DipFront);
 }
 
@@ -101,23 +107,27 @@ void BuildBasketCup2(Node& node) {
   static const MeshPtr kBoard = Share(cup_meshes::RingOnBoard());
   static const MeshPtr kMarks = Share(cup_meshes::BoardMarks({4.6f, 3.3f}));
   AddCup(node, kBoard, NarrowOutline()).cloth = &AddNet(
-      node, {{2.7f, 1.1f}, {2.3f, 0.45f}, {1.9f, -0.2f}, {1.55f, -0.85f}, {1.35f, -1.5f}, {1.35f, -2.1f}},
+      node,
+      {{2.7f, 1.1f}, {2.3f, 0.45f}, {1.9f, -0.2f}, {1.55f, -0.85f}, {1.35f, -1.5f}, {1.35f, -2.1f}},
       cup_meshes::DipFront);
   AddModel(node, "Marks", kMarks, surfaces::Plastic(kCream), {0, 1.1f, 2.85f});
 }
 
 void AddHoopLook(Node& node, HoopScript& hoop, float radius) {
   static const MeshPtr kRing = Share(
-      shapes::Torus(radius, 0.3f, 40).Append(shapes::RoundedBox({1.4f, 0.9f, 0.7f}, 0.2f), {.position = {0, -0.1f, 3.2f}}));
+      shapes::Torus(radius, 0.3f, 40)
+          .Append(shapes::RoundedBox({1.4f, 0.9f, 0.7f}, 0.2f), {.position = {0, -0.1f, 3.2f}}));
   static const MeshPtr kBoard =
       Share(shapes::Extrude(shapes::RoundedRectangle({7.4f, 5}, 0.9f), 0.4f, 0.12f));
-  static const MeshPtr kMarks = Share(cup_meshes::BoardMarks({6.6f, 4.2f})
-      .Append(cup_meshes::BoardMarks({2.8f, 2}), {.position = {0, -0.5f, 0}}));
+  static const MeshPtr kMarks =
+      Share(cup_meshes::BoardMarks({6.6f, 4.2f})
+                .Append(cup_meshes::BoardMarks({2.8f, 2}), {.position = {0, -0.5f, 0}}));
   hoop.renderer = &AddModel(node, "Ring", kRing, surfaces::Plastic(kHoopOrange));
   AddModel(node, "Board", kBoard, surfaces::Plastic(kCream), {0, 1.6f, 3.7f});
   AddModel(node, "Marks", kMarks, surfaces::Plastic(kHoopOrange), {0, 1.6f, 3.45f});
   hoop.cloth = &AddNet(
-      node, {{radius, -0.1f}, {2.4f, -0.8f}, {2, -1.5f}, {1.7f, -2.2f}, {1.5f, -2.9f}, {1.45f, -3.6f}});
+      node,
+      {{radius, -0.1f}, {2.4f, -0.8f}, {2, -1.5f}, {1.7f, -2.2f}, {1.5f, -2.9f}, {1.45f, -3.6f}});
 }
 
 void BuildHoop(Node& node) {
@@ -132,7 +142,8 @@ void BuildHoop(Node& node) {
     // The rim, and under it enough of the net to steer a ball down the middle.
     Node& rim = node.AddChild("Rim");
     rim.SetTag(std::string(tags::kWall));
-    std::vector<Vec2> outline{{2.55f, 0.05f}, {2.85f, 0.3f}, {3.15f, 0}, {2.4f, -1.8f}, {2.25f, -1.8f}};
+    std::vector<Vec2> outline{
+        {2.55f, 0.05f}, {2.85f, 0.3f}, {3.15f, 0}, {2.4f, -1.8f}, {2.25f, -1.8f}};
     for (Vec2& point : outline) point.x *= side;
     rim.Add<PolygonCollider>(outline).SetMaterial({.friction = 0.2f, .bounciness = 0.3f});
   }

@@ -58,10 +58,10 @@ void BuildFace(Node& node) {
   face.singFaces = {nullptr, Mouth("SingO"), Mouth("SingA")};
   for (char note : kSong) face.song.push_back(note == 'o' ? 1 : note == 'a' ? 2 : 0);
 
-  face.face = &node.Add<MeshRenderer>(
-      BallDecalMesh(),
-      Share(Material{
-          .texture = Mouth("Idle"), .unlit = true, .blend = Blend::Transparent, .order = kMouthOrder}));
+  face.face = &node.Add<MeshRenderer>(BallDecalMesh(), Share(Material{.texture = Mouth("Idle"),
+                                                                      .unlit = true,
+                                                                      .blend = Blend::Transparent,
+                                                                      .order = kMouthOrder}));
   AddEye(node, -1, face.leftEye, face.leftIris);
   AddEye(node, 1, face.rightEye, face.rightIris);
 }
