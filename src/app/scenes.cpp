@@ -2,7 +2,9 @@
 
 #include "app/play_scene.h"
 #include "platform/scene/scene.h"
+#include "play/templates/balls.h"
 #include "play/templates/board.h"
+#include "play/templates/cups.h"
 #include "screens/layouts/game_canvas.h"
 
 namespace scoopwell {
@@ -21,6 +23,8 @@ void RegisterScenesAndTemplates() {
   Scene::Get().Register("Loading", BuildLoadingScene);
   Scene::Get().Register("Game", BuildGameScene);
   RegisterBoardTemplates();
+  RegisterBallTemplates();
+  RegisterCupTemplates();
 }
 
 }  // namespace scoopwell
