@@ -1,7 +1,8 @@
 // Joints hold the body at or above their node to another body, or to the world.
 //
 // A joint takes hold in the first step after it was added or changed, as the bodies stand then, and
-// keeps that hold when they are teleported. It is slack while the other body is inactive or gone.
+// keeps that hold when they are teleported. It is slack while the other body is inactive or gone,
+// and when an anchor lies several boards' widths from its body.
 #pragma once
 
 #include <memory>

@@ -15,7 +15,7 @@ constexpr float kFarthest = 1e5f;
 constexpr float kRounding = 1e-4f;
 // Inertia for each unit of mass, in square metres: without solid shapes, and at the least.
 constexpr float kBareInertia = kMetersPerUnit * kMetersPerUnit;
-constexpr float kLeastInertia = 1e-3f;
+constexpr float kLeastInertia = 0.01f;
 
 b2BodyType ToBox2d(BodyType type) {
   if (type == BodyType::Dynamic) return b2_dynamicBody;

@@ -8,6 +8,24 @@
 #include "platform/scene/node.h"
 
 namespace scoopwell::sim {
+namespace {
+
+// Far more than it takes to stop any body at any speed. Each step starts from the last one's
+// impulse, so in joints that contradict each other it grows until it is no number any more.
+constexpr float kRunawayImpulse = 1e7f;
+
+// In board units. With a longer lever the solver's equations drown in rounding.
+constexpr float kLongestArm = 150;
+
+bool CanReach(const b2Body& body, Vec2 anchor) {
+  return glm::distance(ToUnits(body.GetWorldCenter()), anchor) <= kLongestArm;
+}
+
+bool HasRunAway(const b2Joint& joint) {
+  return joint.GetReactionForce(1).Length() + std::abs(joint.GetReactionTorque(1)) > kRunawayImpulse;
+}
+
+}  // namespace
 
 Link::Link(Joint& joint) : world_(World::Join()), joint_(joint) { world_->links.push_back(this); }
 
@@ -32,7 +50,8 @@ void Link::CatchUp() {
   Body* other = Body::Of(joint_.connectedBody());
   const Vec3 ownScale = joint_.node().worldScale();
   const Vec3 otherScale = other ? other->node().worldScale() : Vec3(1);
-  if (box2d_ && !stale_ && ownScale == ownScale_ && otherScale == otherScale_) return;
+  const bool rescaled = ownScale != ownScale_ || otherScale != otherScale_;
+  if (box2d_ && !stale_ && !rescaled && !HasRunAway(*box2d_)) return;
   LetGo();
   stale_ = false;
   ownScale_ = ownScale;
@@ -52,7 +71,7 @@ void Link::Make(Body& own, Body* other) {
   }
   const Vec2 heldAt =
       other ? XY(other->node().ToWorld({hold_->connectedAnchor, 0})) : hold_->connectedAnchor;
-  if (!IsUsable(XY(anchor)) || !IsUsable(heldAt)) return;
+  if (!CanReach(a, XY(anchor)) || !(other ? CanReach(b, heldAt) : IsUsable(heldAt))) return;
 
   const auto make = [&](auto definition) {
     definition.bodyA = &a;
