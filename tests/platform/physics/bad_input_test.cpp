@@ -20,7 +20,9 @@ TEST_F(BadPhysicsInputTest, AnOutlineCarriesABallUnlessNothingIsLeftOfIt) {
   };
   const Case cases[] = {
       {"repeats", {{-5, -4}, {5, -4}, {5, -4}, {5, 0}, {5, 1e-4f}, {-5, 0}, {-5, -4}}, true},
-      {"slit", {{-5, -4}, {5, -4}, {5, 0}, {1e-3f, 0}, {1e-3f, -3}, {0, -3}, {0, 0}, {-5, 0}}, true},
+      {"slit",
+       {{-5, -4}, {5, -4}, {5, 0}, {1e-3f, 0}, {1e-3f, -3}, {0, -3}, {0, 0}, {-5, 0}},
+       true},
       {"clockwise", {{-5, 0}, {5, 0}, {5, -4}, {-5, -4}}, true},
       {"sliver", {{-5, 0}, {5, 0}, {0, -1e-3f}}, false},
       {"line", {{-5, 0}, {0, 0}, {5, 0}}, false},

@@ -53,7 +53,9 @@ TEST_F(ContactTest, ASleepingBodyFallsHoweverItsGroundGoes) {
       [](auto& ground) { ground.node().Destroy(); },
       [](auto& ground) { ground.node().SetActive(false); },
       [](auto& ground) { ground.SetPoints(Slab(5, 9)); },
-      [](auto& ground) { ground.node().SetPosition2D({0, -50}); },
+      [](auto& ground) {
+        ground.node().SetPosition2D({0, -50});
+      },
       [](auto& ground) { ground.node().SetLayer(17); },
       [](auto& ground) { ground.node().SetScale(0); },
       [&](auto&) { physics.SetLayersCollide(0, 0, false); }};

@@ -22,7 +22,8 @@ bool CanReach(const b2Body& body, Vec2 anchor) {
 }
 
 bool HasRunAway(const b2Joint& joint) {
-  return joint.GetReactionForce(1).Length() + std::abs(joint.GetReactionTorque(1)) > kRunawayImpulse;
+  return joint.GetReactionForce(1).Length() + std::abs(joint.GetReactionTorque(1)) >
+         kRunawayImpulse;
 }
 
 }  // namespace
