@@ -107,12 +107,12 @@ Mesh SlimeBowl() {
 }
 
 Mesh RingOnStand() {
-  Mesh mesh = Spun({{0, -2.3f}, {2.3f, -2.3f}, {2.4f, -2}, {2.25f, -1.75f}, {0, -1.7f}});
+  Mesh mesh = Spun({{0, -2.3f}, {1.7f, -2.3f}, {1.8f, -1.9f}, {1.65f, -1.65f}, {0, -1.6f}});
   for (float side : {-1.f, 1.f}) {
-    mesh.Append(shapes::Tube({{side * 2.05f, -1.9f, 0},
-                              {side * 2.55f, -0.9f, 0},
-                              {side * 2.78f, 0.3f, 0},
-                              {side * 2.8f, 1.1f, 0}},
+    mesh.Append(shapes::Tube({{side * 1.4f, -1.8f, 0},
+                              {side * 2.15f, -0.95f, 0},
+                              {side * 2.6f, 0.1f, 0},
+                              {side * 2.75f, 1.1f, 0}},
                              0.24f));
   }
   return Dipped(mesh.BeginPart().Append(Rim(kRim, 0.32f)));

@@ -24,7 +24,9 @@ namespace {
 // Recorded solutions depend on the surface and on the outlines below.
 constexpr PhysicsMaterial kCupSurface{.friction = 0.4f, .bounciness = 0};
 // The floor is a V this steep, in degrees: a ball wedges in it and is still at once.
-constexpr float kFloorSlope = 25;
+constexpr float kFloorSlope = 50;
+constexpr float kFloorHeight = -1.5f;
+constexpr float kInnerHalfWidth = 2.15f;
 
 // A caught ball looks up by this many degrees, towards where the camera usually is.
 constexpr float kLookUp = 27;
@@ -34,26 +36,26 @@ constexpr Color kHoopOrange = Color::Hex(0xF2571F);
 
 // `wall` runs up the inside of the right wall and down its outside; the floor joins it to its
 // mirror image.
-std::vector<Vec2> CupOutline(float innerHalfWidth, const std::vector<Vec2>& wall) {
+std::vector<Vec2> CupOutline(const std::vector<Vec2>& wall) {
   const Vec2 slope = Direction(kFloorSlope);
-  const float lowest = BasketScript::kRestHeight - BallItem::kStandardRadius / slope.x;
-  std::vector<Vec2> outline{{0, lowest},
-                            {innerHalfWidth, lowest + innerHalfWidth * slope.y / slope.x}};
+  const Vec2 touch =
+      Vec2(0, BasketScript::kRestHeight) + Vec2(slope.y, -slope.x) * BallItem::kStandardRadius;
+  // The V's tip is cut off, so that smaller things lie where they can be seen.
+  std::vector<Vec2> outline{touch - slope * ((touch.y - kFloorHeight) / slope.y),
+                            touch + slope * ((kInnerHalfWidth - touch.x) / slope.x)};
   outline.insert(outline.end(), wall.begin(), wall.end());
-  for (int i = std::ssize(outline) - 1; i > 0; --i)
+  for (int i = std::ssize(outline) - 1; i >= 0; --i)
     outline.emplace_back(-outline[i].x, outline[i].y);
   return outline;
 }
 
 // The lip flares out, so that a ball which lands on it is steered in.
 std::vector<Vec2> NarrowOutline() {
-  return CupOutline(2.15f,
-                    {{2.2f, 0.8f}, {2.85f, 1.5f}, {2.95f, 1.2f}, {2.5f, -0.6f}, {1.9f, -2.2f}});
+  return CupOutline({{2.2f, 0.8f}, {2.85f, 1.5f}, {2.95f, 1.2f}, {2.5f, -0.6f}, {1.9f, -2.2f}});
 }
 
 std::vector<Vec2> BowlOutline() {
-  return CupOutline(2.15f,
-                    {{2.6f, 0.7f}, {3.2f, 1.25f}, {3.25f, 0.8f}, {2.7f, -0.8f}, {1.4f, -2.2f}});
+  return CupOutline({{2.3f, 0.5f}, {3.2f, 1.25f}, {3.25f, 0.8f}, {2.7f, -0.8f}, {1.4f, -2.2f}});
 }
 
 BasketScript& AddCup(Node& node, MeshPtr mesh, std::vector<Vec2> outline,
