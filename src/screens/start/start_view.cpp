@@ -9,6 +9,8 @@
 namespace scoopwell {
 namespace {
 
+constexpr int kMainPicker = 1;
+
 void ShowBoard(bool visible) {
   const GameManager* game = GameManager::instance;
   if (game && game->gameLevel) game->gameLevel->SetActive(visible);
@@ -34,11 +36,15 @@ void StartView::Hide() {
 }
 
 void StartView::ShowCurrent() {
+  const LocalDB& db = *LocalDB::instance;
+  if (db.GetPickerIDforStageID(db.GetStageIDforLevel(PlayerData::level_id())) != kMainPicker) {
+    PlayerData::SetLevelID(PlayerData::next_default_level_id());
+  }
   if (const auto next = std::exchange(PlayerData::nextLevelInfo, std::nullopt)) {
     PlayerData::SetLevelID(next->level_id);
     playButtonAnim->Play("BigBounce");
   }
-  levelLabel->SetText(LocalDB::instance->GetNameOfLevel(PlayerData::level_id()));
+  levelLabel->SetText(db.GetNameOfLevel(PlayerData::level_id()));
 }
 
 void StartView::PlayButtonTapped() {
