@@ -16,7 +16,6 @@ namespace scoopwell {
 namespace {
 
 constexpr float kFadeSeconds = 0.5f;
-constexpr int kGrainsPerLump = 1;
 
 void SetDebris(float count, float minSize, float maxSize) {
   GameGlobals::splitterNum = count;
@@ -51,10 +50,12 @@ bool DigEffects::Show(Vec2 position, int amount, float radius, Node& debrisParen
 
   node().SetPosition({position, 0});
   spray_.style.material = GameManager::instance->sand().look.crumb();
-  spray_.Emit(amount * kGrainsPerLump);
+  spray_.Emit(amount);
   StartRoutine(sandLoop_, SandLoop());
   return true;
 }
+
+void DigEffects::Clear() { spray_.Clear(); }
 
 Routine DigEffects::SandLoop() {
   if (!SettingsView::instance->soundOn()) {

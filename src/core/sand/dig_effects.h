@@ -21,6 +21,8 @@ class DigEffects : public Component {
   // Drops lumps within `radius` of `position`, as children of `debrisParent`. False when `amount`
   // is below 1 or the administrator has turned the gravel off.
   bool Show(Vec2 position, int amount, float radius, Node& debrisParent);
+  // Takes the grains out of the air.
+  void Clear();
 
  private:
   Routine SandLoop();

@@ -24,7 +24,7 @@ struct Ring {
   float facing;  // 0 faces outwards and 1 the viewer.
   float shade;
 };
-constexpr std::array kRings{Ring{0, 0.01f, 0.7f, 1.05f}, Ring{0.22f, 0.25f, 0.3f, 0.76f},
+constexpr std::array kRings{Ring{0, 0.01f, 0.7f, 1.05f}, Ring{0.18f, 0.25f, 0.3f, 0.76f},
                             Ring{0.4f, 1000, 0.2f, 0.48f}};
 constexpr int kRingCount = kRings.size();
 

@@ -9,6 +9,7 @@
 #include "core/geometry/cutters.h"
 #include "core/model/level_data.h"
 #include "core/prefab_manager.h"
+#include "core/sand/dig_effects.h"
 #include "core/sand/poly.h"
 
 namespace scoopwell {
@@ -62,6 +63,7 @@ void SandTerrain::CleanUpSoil() {
   polyGrid_.clear();
   rows_ = 0;
   soilParent_.DestroyChildren();
+  effects_.Clear();
 }
 
 void SandTerrain::CutRoundedCorner(Vec2 center, float radius, int angle) {

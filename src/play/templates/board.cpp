@@ -65,15 +65,15 @@ void BuildSandSplitter(Node& node) {
 // The lumps fall inside the channel; these grains fly out of it, in front of the sand.
 ParticleStyle Spray() {
   return {.radius = 2.2f,
-          .direction = {0, 0.6f, -0.8f},
-          .spread = 65,
-          .speed = {9, 22},
+          .direction = {0, 0.8f, -0.6f},
+          .spread = 75,
+          .speed = {12, 24},
           .life = {0.3f, 0.65f},
-          .size = {0.25f, 0.6f},
+          .size = {0.35f, 0.75f},
           .angle = {0, 360},
           .spin = {-500, 500},
           .gravity = {0, -70, 0},
-          .colors = {kWhite.Shaded(1.25f), kWhite, kWhite.Shaded(0.75f)},
+          .colors = {Color{1.4f, 1.5f, 1.8f}, kWhite.Shaded(1.3f), kWhite},
           .colorOverLife = {kWhite},
           .sizeOverLife = {1, 1, 0.8f, 0},
           .mesh = LumpMesh()};
