@@ -34,7 +34,7 @@ struct Layer {
   float decay = 0;  // 0: held.
   float release = 0.02f;
   float gain = 1;
-  float glide = 0;  // Semitones, over the duration.
+  float glide = 0;    // Semitones, over the duration.
   float vibrato = 0;  // Semitones.
   float rate = 6;     // Of the vibrato.
   float q = 1;

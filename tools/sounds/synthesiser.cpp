@@ -109,7 +109,8 @@ void PlayNote(Samples& mix, const Layer& layer, float pitch, float at, Dice& dic
     Samples note = isTone ? Tone(layer, pitches) : Noise(layer, pitches, dice);
     FadeEnds(note, layer);
     const float start = at + layer.over * dice.Unit();
-    MixIn(mix, note, SamplesIn(start), layer.gain * (scattered ? std::lerp(0.3f, 1.0f, dice.Unit()) : 1));
+    MixIn(mix, note, SamplesIn(start),
+          layer.gain * (scattered ? std::lerp(0.3f, 1.0f, dice.Unit()) : 1));
   }
 }
 
