@@ -1,0 +1,59 @@
+// The controls that lie over the board while a level is played, and the rules of when a level may
+// be skipped for a video.
+#pragma once
+
+#include "screens/view_script.h"
+
+namespace scoopwell {
+
+class Animator;
+class Button;
+class LevelPlateScript;
+class SkipButton;
+class Text;
+class UndoButtonScript;
+
+class GameView : public ViewScript {
+ public:
+  static inline Ref<GameView> instance;
+
+  void OnCreate() override;
+  // At the start of a level.
+  void Show() override;
+  void Hide() override;
+
+  void RestartButtonTapped();
+
+  // --- Skipping
+
+  // For a player who has restarted a level that bars their way. After many restarts, each call may
+  // refuse by chance.
+  bool IsSkipButtonAvailable() const;
+  // After every restart.
+  void RefreshSkipButton();
+  void SkipButtonTapped();
+
+  // --- The developers' note on the level's stored solution
+
+  void UpdateHintDebugText();
+  void SolutionDownloadStarted(int levelID);
+
+  Button* solutionButton = nullptr;
+  UndoButtonScript* undoButton = nullptr;
+  SkipButton* skipButton = nullptr;
+  LevelPlateScript* levelPlate = nullptr;
+  Text* hintDebugText = nullptr;
+  // "Alert" points a stuck player to the button; "Idle" ends that.
+  Animator* restartButtonAnim = nullptr;
+  // The video that pays for a skip is running.
+  bool isShowingRV = false;
+
+ private:
+  void SetupSkipButtonAtLevelStart();
+  void ShowSkipButton();
+  void RewardedVideoToSkipCompleted(bool success);
+
+  RoutineHandle showSkipButton_;
+};
+
+}  // namespace scoopwell

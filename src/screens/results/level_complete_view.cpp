@@ -1,0 +1,208 @@
+#include "screens/results/level_complete_view.h"
+
+#include "core/game_manager.h"
+#include "core/level/level_links.h"
+#include "core/qb_tune.h"
+#include "core/solution/solution_control.h"
+#include "data/local_db.h"
+#include "data/localization_manager.h"
+#include "data/localized_text.h"
+#include "data/player_data.h"
+#include "editor/admin/admin_settings_view.h"
+#include "editor/level_editor.h"
+#include "platform/audio/audio_source.h"
+#include "platform/base/time.h"
+#include "platform/render/camera.h"
+#include "platform/render/particle_emitter.h"
+#include "platform/services/hexfold_kit.h"
+#include "platform/ui/layout_group.h"
+#include "platform/ui/text.h"
+#include "screens/game/game_view.h"
+#include "screens/game/skip_button.h"
+#include "screens/settings/settings_view.h"
+#include "screens/ui_manager.h"
+
+namespace scoopwell {
+namespace {
+
+constexpr float kEntranceDelay = 0.5f;
+constexpr float kJingleDelay = 0.2f;
+constexpr float kAutoplayDelay = 0.8f;
+constexpr float kDelayAfterLeaderboard = 0.5f;
+
+// Beginners see no interstitial: the scores from which one may come before and after the screen.
+constexpr int kScoreForAdvertBefore = 2;
+constexpr int kScoreForAdvertAfter = 3;
+
+GameManager& game() { return *GameManager::instance; }
+
+std::string Title(std::string_view key, std::string_view english) {
+  return ToUpper(LocalizationManager::GetLocalizedValue(key, english));
+}
+
+bool IsAdvertDue(bool beforeScreen) {
+  return QBTune::adsFrequency().interstitialBeforeLevelComplete == beforeScreen &&
+         PlayerData::score() >= (beforeScreen ? kScoreForAdvertBefore : kScoreForAdvertAfter) &&
+         HexfoldKit::Get().IsInterstitialAvailable();
+}
+
+// Keeps the node's distance from the camera.
+void MoveBehind(Node& node, const Node& onCanvas) {
+  const Camera& camera = *Camera::main();
+  const float depth = camera.WorldToScreen(node.position()).z;
+  node.SetPosition(camera.ScreenToWorld({XY(onCanvas.position()), depth}));
+}
+
+}  // namespace
+
+bool LevelCompleteView::IsNormalLevel() { return game().levelData->levelType == LevelType::normal; }
+
+void LevelCompleteView::OnCreate() {
+  instance = this;
+  ViewScript::OnCreate();
+}
+
+void LevelCompleteView::Show(int level_id) {
+  GameView::instance->skipButton->Hide();
+  ResetPanels();
+
+  // A level that is only being tried out leads nowhere and pays nothing.
+  const auto level = game().localDB->GetLevelForID(level_id);
+  if (LevelEditor::IsOn() || level_id == game().links().deepLinkLevelID || !level ||
+      level->state != LocalDB::LevelState::Live) {
+    continueButton->SetActive(false);
+    return StartRoutine(appearing_, DelayedShowInLevelEditor());
+  }
+
+  if (game().levelData->levelType == LevelType::basketball) {
+    continueButton->SetActive(false);
+    ShowWaysOut(QBTune::gameGlobalsRemoteTune.dailyMinigame);
+  }
+  if (PaysRewards()) SetupReward(*level);
+  StartRoutine(appearing_, TestInterstitial());
+}
+
+void LevelCompleteView::ResetPanels() {
+  reward_ = 0;
+  rewardTaken_ = false;
+  showConfetti_ = true;
+  title->SetText(Title("Well Done!", "Well done!"));
+  minigameLabel->SetText("");
+  continueButton->SetActive(true);
+  ShowWaysOut(false);
+  for (Node* part : {coinsButton, XPButton, claimButton, rewardButton, difficultyView, rewardView}) {
+    part->SetActive(false);
+  }
+}
+
+// What a level that is not on a path ends with, in place of the continue button.
+void LevelCompleteView::ShowWaysOut(bool shown) {
+  for (Node* part : {backButton, retryButton, &minigameLabel->node()}) part->SetActive(shown);
+}
+
+void LevelCompleteView::SetupMinigameResult(int score, int bestScore, int scoreToBeat,
+                                            bool firstSolve) {
+  const bool passed = score >= scoreToBeat;
+  showConfetti_ = passed && (firstSolve || score > bestScore);
+  if (!passed) {
+    title->SetText(Title("Nice Try!", "Nice Try!"));
+    minigameLabel->SetText(FormatText(
+        LocalizationManager::GetLocalizedValue("score below",
+                                               "You scored {0}. You need {1} to complete."),
+        {std::to_string(score), std::to_string(scoreToBeat)}));
+  } else if (!firstSolve && score > bestScore) {
+    title->SetText(Title("Fantastic!", "Fantastic!"));
+    minigameLabel->SetText(
+        LocalizationManager::GetLocalizedValue("new best", "You scored a new personal best."));
+  }
+
+  if (passed && firstSolve && QBTune::gameGlobalsRemoteTune.coinsInLevelCompleted) {
+    SetupMinigameReward();
+  } else {
+    for (Node* part : {rewardButton, rewardView}) part->SetActive(false);
+  }
+}
+
+void LevelCompleteView::Hide() {
+  for (RoutineHandle* routine : {&appearing_, &counting_, &leaving_}) routine->Stop();
+  PayWhatIsOwed();
+  ViewScript::Hide();
+}
+
+Routine LevelCompleteView::TestInterstitial() {
+  co_await Seconds(kEntranceDelay);
+  if (!IsAdvertDue(true)) {
+    co_await DelayedShow();
+    co_return;
+  }
+  Log("Showing an interstitial before the level-complete screen");
+  startShowInterstitialTime_ = Time::Get().unscaledNow();
+  HexfoldKit::Get().ShowInterstitial(
+      Bind(this, &LevelCompleteView::InterstitialClosedBeforeLevelComplete));
+}
+
+void LevelCompleteView::InterstitialClosedBeforeLevelComplete(bool) {
+  Log("•••InterstitialClosedBeforeLevelComplete after {} secs",
+      Time::Get().unscaledNow() - startShowInterstitialTime_);
+  // A link can have led elsewhere meanwhile.
+  if (UIManager::state == GameState::levelCompletedView) StartRoutine(appearing_, DelayedShow());
+}
+
+Routine LevelCompleteView::DelayedShow() {
+  ViewScript::Show();
+  co_await EndOfFrame();
+  CreditForLeaderboard();
+  if (IsNormalLevel()) HexfoldKit::Get().ShowCrossPromotion();
+  co_await Celebrate_CR();
+  if (game().solutions().autoPlayIsRunning) {
+    co_await Seconds(kAutoplayDelay);
+    ContinueButtonTapped();
+  }
+  if (PaysRewards()) ShowReward();
+}
+
+Routine LevelCompleteView::DelayedShowInLevelEditor() {
+  ViewScript::Show();
+  co_await EndOfFrame();
+  co_await Celebrate_CR();
+}
+
+Routine LevelCompleteView::Celebrate_CR() {
+  UpdateLayout(*container);
+  MoveBehind(game().levelParty->node(), title->node());
+  if (!AdminSettingsView::UI_is_turned_off()) {
+    if (showConfetti_) game().levelParty->Play();
+    if (SettingsView::instance->soundOn()) confettiSource->Play();
+  }
+  co_await Seconds(kJingleDelay);
+  if (SettingsView::instance->soundOn()) audioSource->Play();
+  if (SettingsView::instance->musicOn()) game().musicSource->Stop();
+}
+
+void LevelCompleteView::ContinueButtonTapped() {
+  if (!IsAdvertDue(false)) return ContinueAfterInterstitial(false);
+  HexfoldKit::Get().ShowInterstitial(Bind(this, &LevelCompleteView::ContinueAfterInterstitial));
+}
+
+void LevelCompleteView::ContinueAfterInterstitial(bool) {
+  if (game().CheckExitToStartView(true)) return BackButtonTapped();
+  game().SwitchToLevel();
+}
+
+void LevelCompleteView::RestartButtonTapped() { game().RestartButtonTapped(); }
+
+void LevelCompleteView::RewardLadderButtonTapped() {
+  UIManager::StateDidChange(GameState::rewardLadderView);
+}
+
+void LevelCompleteView::LeaderboardDone() {
+  CallAfter(leaving_, kDelayAfterLeaderboard, [] { UIManager::instance->NextLevelTapped(); });
+}
+
+void LevelCompleteView::EndLeaderboard() {
+  if (IsNormalLevel()) return UIManager::instance->NextLevelTapped();
+  difficultyView->SetActive(false);
+  ShowWaysOut(true);
+}
+
+}  // namespace scoopwell
