@@ -21,6 +21,7 @@
 #include "platform/scene/scene.h"
 #include "platform/services/hexfold_kit.h"
 #include "platform/storage/preferences.h"
+#include "screens/game/tutorial_hand_script.h"
 #include "screens/ui_manager.h"
 
 namespace scoopwell {
@@ -112,16 +113,24 @@ void GameManager::OnFrame() {
   if (builder().hasLevel() && gameLevel->active()) {
     for (const Touch& touch : Input::Get().touches()) digger().HandleTouch(touch);
   }
+  if (AdminSettingsView::instance->tutHand != TutHand::Off) MoveHandWithPointer();
   CameraScript::instance->SetTargetY(GetLowestBallPos());
 }
 
+void GameManager::MoveHandWithPointer() {
+  const Input& input = Input::Get();
+  TutorialHandScript& hand = *TutorialHandScript::instance;
+  if (input.pointerPressed()) hand.Press();
+  hand.Move(CameraScript::instance->ScreenToBoard(input.pointerPosition()));
+  if (input.pointerReleased()) hand.Release();
+}
+
 void GameManager::OnStep() {
-  if (UIManager::state != GameState::gameView) return;
-  if (std::exchange(skipLevelInNextFrame, false)) {
-    SkipLevelNow();
-    return;
-  }
-  solutions().RecordStep();
+  const bool playing = UIManager::state == GameState::gameView;
+  // The game-over screen offers a skip too.
+  const bool canSkip = playing || UIManager::state == GameState::gameOverView;
+  if (std::exchange(skipLevelInNextFrame, false) && canSkip) return SkipLevelNow();
+  if (playing) solutions().RecordStep();
 }
 
 void GameManager::ReloadScene() { Scene::Get().Reload(); }

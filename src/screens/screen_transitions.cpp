@@ -10,6 +10,12 @@
 #include "editor/level_editor.h"
 #include "platform/ui/controls/button.h"
 #include "play/board/board_frame_script.h"
+#include "screens/game/game_view.h"
+#include "screens/game/level_plate_script.h"
+#include "screens/game/undo_button_script.h"
+#include "screens/results/game_over_view.h"
+#include "screens/results/level_complete_view.h"
+#include "screens/settings/settings_view.h"
 #include "screens/start/start_view.h"
 #include "screens/ui_manager.h"
 
@@ -30,6 +36,9 @@ void Hide() {
   ((Views::instance ? Views::instance->Hide() : void()), ...);
 }
 
+// These lie over the pickers and menus, so every way out of a level hides them all.
+void HideLevelScreens() { Hide<GameView, LevelCompleteView, GameOverView>(); }
+
 GameManager& game() { return *GameManager::instance; }
 void SetBackState(GameState state) { UIManager::instance->backState = state; }
 
@@ -43,11 +52,36 @@ void EnterMainView() {
   } else {
     game().SetupMainMenu(false);
   }
+  HideLevelScreens();
+  Hide<SettingsView>();
   SetBackState(GameState::mainView);
   game().adverts().HideBannerAd();
 }
 
-void EnterStageView() { SetBackState(GameState::stageView); }
+void EnterStageView() {
+  HideLevelScreens();
+  SetBackState(GameState::stageView);
+}
+
+void SetUpLevelControls(int level_id) {
+  GameView& view = *GameView::instance;
+  view.solutionButton->interactable = true;
+  switch (game().levelData->levelType) {
+    case LevelType::basketball:
+      view.solutionButton->node().SetActive(false);
+      view.undoButton->node().SetActive(false);
+      break;
+    case LevelType::scratchGame:
+      view.Hide();
+      break;
+    default:
+      view.solutionButton->node().SetActive(true);
+      if (QBTune::gameGlobalsRemoteTune.undoRV) view.undoButton->node().SetActive(true);
+      if (AdminSettingsView::UI_is_turned_off()) break;
+      view.levelPlate->Show(game().localDB->GetNameOfLevel(level_id),
+                            game().localDB->GetDiffcultyOfLevelID(level_id));
+  }
+}
 
 // False when there is no such level.
 bool EnterGameView() {
@@ -55,8 +89,11 @@ bool EnterGameView() {
   game().ResumePhysics();
   if (UIManager::state == GameState::insaneView) SetBackState(GameState::insaneView);
 
-  Hide<StartView>();
+  Hide<StartView, LevelCompleteView>();
+  Show<GameView>();
+  Hide<SettingsView, GameOverView>();
   UIManager::instance->OnChangeHints();
+  SetUpLevelControls(PlayerData::level_id());
   return true;
 }
 
@@ -64,20 +101,34 @@ void EnterLevelEditorMenuView() {
   game().CleanupLevel();
   Hide<StartView>();
   game().PausePhysics();
+  Hide<SettingsView>();
+  HideLevelScreens();
   SetBackState(GameState::mainView);
 }
 
-void EnterLevelEditor() { SetBackState(GameState::levelEditorMenuView); }
+void EnterLevelEditor() {
+  Hide<LevelCompleteView, GameOverView>();
+  SetBackState(GameState::levelEditorMenuView);
+}
 
 void EnterInsaneView() {
   BoardFrameScript::instance->ShowFrame(false);
   Hide<StartView>();
+  HideLevelScreens();
   SetBackState(GameState::mainView);
   game().CleanupLevel();
   game().adverts().HideBannerAd();
 }
 
-void EnterRewardLadderView() { Hide<StartView>(); }
+void EnterGameOverView() {
+  Hide<LevelCompleteView>();
+  Show<GameOverView>();
+}
+
+void EnterRewardLadderView() {
+  Hide<StartView>();
+  HideLevelScreens();
+}
 
 }  // namespace
 
@@ -88,14 +139,19 @@ void UIManager::StateDidChange(GameState newState) {
   switch (newState) {
     case GameState::mainView:            EnterMainView(); break;
     case GameState::stageView:           EnterStageView(); break;
+    case GameState::settingsView:        Show<SettingsView>(); break;
+    case GameState::levelCompletedView:  Hide<GameOverView>(); break;
     case GameState::levelEditorMenuView: EnterLevelEditorMenuView(); break;
     case GameState::levelEditor:         EnterLevelEditor(); break;
     case GameState::insaneView:          EnterInsaneView(); break;
+    case GameState::gameOverView:        EnterGameOverView(); break;
     case GameState::rewardLadderView:    EnterRewardLadderView(); break;
     case GameState::gameView:
       if (!EnterGameView()) return StateDidChange(GameState::mainView);
       break;
-    default:           break;
+    case GameState::loading:
+    case GameState::shopView:
+    case GameState::nextLevel:           break;
   }
   // clang-format on
   state = newState;

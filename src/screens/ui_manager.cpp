@@ -9,7 +9,12 @@
 #include "platform/services/hexfold_kit.h"
 #include "platform/ui/rect_transform.h"
 #include "platform/ui/text.h"
+#include "screens/game/game_view.h"
+#include "screens/game/skip_button.h"
 #include "screens/popups/popup_view.h"
+#include "screens/results/level_complete_view.h"
+#include "platform/render/camera.h"
+#include "core/camera/camera_script.h"
 
 namespace scoopwell {
 namespace {
@@ -36,6 +41,17 @@ void UIManager::BackButtonTapped() {
   StateDidChange(backState);
 }
 
+void UIManager::NextLevelTapped() {
+  SkipButton& skip = *GameView::instance->skipButton;
+  if (skip.isShowing) skip.Hide();
+  LevelCompleteView::instance->ContinueButtonTapped();
+}
+
+Vec2 UIManager::BoardToCanvas(Vec3 position) const {
+  const Vec2 viewport = XY(CameraScript::instance->cam->WorldToViewport(position));
+  return (viewport - canvasTransform->pivot()) * canvasTransform->size();
+}
+
 void UIManager::OkTapped() { StateDidChange(GameState::mainView); }
 
 void UIManager::LevelCompleted(int level_id, bool firstTime) {
@@ -47,7 +63,10 @@ void UIManager::LevelCompleted(int level_id, bool firstTime) {
 
 void UIManager::MinigameCompleted(int level_id) { ShowResult(level_id); }
 
-void UIManager::ShowResult(int) { StateDidChange(GameState::levelCompletedView); }
+void UIManager::ShowResult(int level_id) {
+  LevelCompleteView::instance->Show(level_id);
+  StateDidChange(GameState::levelCompletedView);
+}
 
 void UIManager::CountProgress(const rows::Level& level, bool firstTime) {
   PlayerData::LevelCompleted(level, firstTime);

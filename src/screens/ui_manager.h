@@ -2,6 +2,7 @@
 // canvas; `state` lives for the whole process.
 #pragma once
 
+#include "platform/base/math.h"
 #include "platform/scene/component.h"
 #include "screens/game_state.h"
 
@@ -34,6 +35,9 @@ class UIManager : public Component {
   void LevelCompleted(int level_id, bool firstTime);
   void MinigameCompleted(int level_id);
   void AllLevelsSolved();
+
+  // Where the game camera shows that point, in canvas units from the canvas's pivot.
+  Vec2 BoardToCanvas(Vec3 position) const;
 
   void UpdateSolutions(int solutions, bool unlocked);
   void OnChangeHints();

@@ -24,6 +24,7 @@
 #include "play/board/board_frame_script.h"
 #include "play/cups/basket_script.h"
 #include "rewards/skins/skin.h"
+#include "screens/game/game_view.h"
 #include "screens/popups/popup_view.h"
 
 namespace scoopwell {
@@ -214,6 +215,7 @@ void LevelBuilder::ClearBoard() {
 
   DestroyLevelObjects();
   game.solutions().CleanUp();
+  GameView::instance->restartButtonAnim->Play("Idle");
 }
 
 // The lists are taken first, for a dying object may look at them.

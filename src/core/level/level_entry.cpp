@@ -13,7 +13,9 @@
 #include "data/local_db.h"
 #include "data/player_data.h"
 #include "editor/level_editor.h"
+#include "screens/game/game_view.h"
 #include "screens/ui_manager.h"
+#include "screens/game/undo_button_script.h"
 
 namespace scoopwell {
 
@@ -97,11 +99,15 @@ void GameManager::RestartButtonTapped() {
   adverts().OfferInterstitialOnRestart();
 }
 
-void GameManager::RestartLevelNow() { SwitchToLevel(PlayerData::level_id(), false); }
+void GameManager::RestartLevelNow() {
+  SwitchToLevel(PlayerData::level_id(), false);
+  GameView::instance->RefreshSkipButton();
+}
 
 void GameManager::RestartLevel() {
   SetupLevel();
   UIManager::StateDidChange(GameState::gameView);
+  GameView::instance->RefreshSkipButton();
   // The new objects have not heard of the pause.
   if (std::exchange(physicsPaused, false)) PausePhysics();
 }
@@ -109,12 +115,14 @@ void GameManager::RestartLevel() {
 void GameManager::RestartLevelWithTheme(int themeIndex) {
   Log("restart level with theme index:{}", themeIndex);
   SetupLevel(themeIndex);
+  GameView::instance->RefreshSkipButton();
 }
 
 void GameManager::SetupLevel(int themeIndex) {
   if (!levelData) return;
   OptimizeFPS::instance->UpdateQualityBasedOnCurrentFPS();
   digger().savedSand.clear();
+  GameView::instance->undoButton->Setup();
   if (std::exchange(lastLevel_id_, PlayerData::level_id()) != PlayerData::level_id()) {
     restarts = restartsFSFree = 0;
   }

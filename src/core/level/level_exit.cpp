@@ -8,6 +8,8 @@
 #include "data/local_db.h"
 #include "data/player_data.h"
 #include "platform/base/time.h"
+#include "screens/game/game_view.h"
+#include "screens/game/undo_button_script.h"
 #include "screens/ui_manager.h"
 
 namespace scoopwell {
@@ -41,6 +43,7 @@ bool HasRewardToClaim(LocalDB& db, int level_id) {
 
 void GameManager::GameOver() {
   UIManager::StateDidChange(GameState::gameOverView);
+  GameView::instance->undoButton->Setup();
   isPlaying = false;
 }
 
@@ -57,6 +60,7 @@ void GameManager::LevelCompleted() {
   solutions().autoplayTryNum = 0;
   isPlaying = false;
   UIManager::instance->LevelCompleted(level_id, firstSolve);
+  GameView::instance->undoButton->Setup();
 }
 
 void GameManager::LevelUp(bool showAd, bool skipLevel) {

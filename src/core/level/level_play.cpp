@@ -12,6 +12,7 @@
 #include "play/ball/ball_script.h"
 #include "play/common/play_object.h"
 #include "play/cups/basket_script.h"
+#include "screens/game/game_view.h"
 #include "screens/settings/settings_view.h"
 #include "screens/ui_manager.h"
 
@@ -23,7 +24,10 @@ constexpr int kLevelWithoutLostBallAlert = 1005;
 // A ball above this has left the board for good, and the camera doesn't follow it.
 constexpr float kHighestFollowedBall = 1000;
 
-void AlertRestartButton() { Log("Animate Restart Button"); }
+void AlertRestartButton() {
+  Log("Animate Restart Button");
+  GameView::instance->restartButtonAnim->Play("Alert");
+}
 
 }  // namespace
 

@@ -16,6 +16,10 @@
 #include "platform/services/hexfold_kit.h"
 #include "platform/ui/ui.h"
 #include "play/common/play_object.h"
+#include "screens/game/game_view.h"
+#include "screens/game/level_plate_script.h"
+#include "screens/game/skip_button.h"
+#include "screens/game/undo_button_script.h"
 
 namespace scoopwell {
 namespace {
@@ -31,6 +35,7 @@ constexpr float kNoticeableArea = 0.01f;
 // How near a finger must be to a hint's stroke, and how much of it one frame may dig.
 constexpr float kTracingReach = 3;
 constexpr int kAnimatedSegments = 2;
+constexpr float kPlateFadeSeconds = 0.2f;
 
 GameManager& Game() { return *GameManager::instance; }
 
@@ -104,6 +109,7 @@ void SandDigger::SaveStateForUndo() {
     Tell({Game().ballsParent, Game().basketsParent, Game().obstaclesParent},
          &PlayObject::SaveStateForUndo);
   }
+  GameView::instance->undoButton->Setup();
 }
 
 void SandDigger::RestoreStateForUndo() {
@@ -117,12 +123,15 @@ void SandDigger::RestoreStateForUndo() {
   savedSand.pop_back();
   for (const SavedPoly& cell : savedSand.back()) Game().sand().RestorePoly(cell);
   PlayerData::SetUndos(PlayerData::undos() - 1);
+  GameView::instance->undoButton->Setup();
 }
 
 void SandDigger::BeginStroke(bool inSolution) {
   // A solution's strokes are dug while everything stands still.
   if (inSolution && GetTouchCount() == 1) Game().PausePhysics();
   Game().EndOnboardingTutorial();
+  GameView::instance->levelPlate->Hide(kPlateFadeSeconds);
+  GameView::instance->skipButton->Shrink();
 }
 
 void SandDigger::Dig(Vec2 from, Vec2 to) {

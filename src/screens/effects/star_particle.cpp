@@ -23,7 +23,7 @@ constexpr float kStartJitter = 0.1f;
 Vec2 PointOnOutline(Vec2 size, float share) {
   float way = share * 2 * (size.x + size.y);
   Vec2 point = Vec2(-size.x, size.y) / 2.f;
-  for (const Vec2 edge : {Vec2(size.x, 0), Vec2(0, -size.y), Vec2(-size.x, 0)}) {
+  for (const Vec2& edge : {Vec2(size.x, 0), Vec2(0, -size.y), Vec2(-size.x, 0)}) {
     const float along = std::min(way, glm::length(edge));
     point += Normalized(edge) * along;
     way -= along;

@@ -6,6 +6,8 @@
 #include "screens/layouts/start_layout.h"
 #include "screens/settings/settings_view.h"
 #include "screens/ui_manager.h"
+#include "screens/layouts/game_layout.h"
+#include "screens/layouts/result_layouts.h"
 
 namespace scoopwell {
 
@@ -15,7 +17,11 @@ void BuildGameCanvas(Node& node) {
 
   // From back to front.
   node.AddChild("StartView", BuildStartView);
-  node.AddChild("SettingsView").Add<SettingsView>();
+  node.AddChild("GameView", BuildGameView);
+  node.AddChild("TutorialHand", BuildTutorialHand);
+  node.AddChild("LevelCompleteView", BuildLevelCompleteView);
+  node.AddChild("GameOverView", BuildGameOverView);
+  AddView<SettingsView>(node.AddChild("SettingsView"));
   node.AddChild("SmallPopupView", BuildSmallPopupView);
   node.AddChild("PopupView", BuildPopupView);
 }

@@ -6,7 +6,7 @@
 #include "core/solution/solution_control.h"
 #include "data/local_db.h"
 #include "data/localization_manager.h"
-#include "data/localized_text.h"
+#include "data/text_forms.h"
 #include "data/player_data.h"
 #include "editor/admin/admin_settings_view.h"
 #include "editor/level_editor.h"

@@ -27,11 +27,11 @@ bool Store(std::string_view key, bool on) {
 
 void SettingsView::OnCreate() {
   instance = this;
-  soundOn_ = Load(kSoundKey, true);
-  musicOn_ = Load(kMusicKey, true);
-  vibrateOn_ = Load(kVibrateKey, true);
-  contrastOn_ = Load(kContrastKey, false);
-  UpdateSound();
+  SetSoundOn(Load(kSoundKey, true));
+  SetMusicOn(Load(kMusicKey, true));
+  SetVibrateOn(Load(kVibrateKey, true));
+  SetContrastOn(Load(kContrastKey, false));
+  ViewScript::OnCreate();
 }
 
 void SettingsView::SetSoundOn(bool on) {

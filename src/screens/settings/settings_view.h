@@ -2,11 +2,11 @@
 // the preferences, and the first two set the mixer.
 #pragma once
 
-#include "platform/scene/component.h"
+#include "screens/view_script.h"
 
 namespace scoopwell {
 
-class SettingsView : public Component {
+class SettingsView : public ViewScript {
  public:
   static inline Ref<SettingsView> instance;
 
