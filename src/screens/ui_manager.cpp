@@ -1,11 +1,13 @@
 // `StateDidChange` is in screen_transitions.cpp.
 #include "screens/ui_manager.h"
 
+#include "core/camera/camera_script.h"
 #include "core/game_manager.h"
 #include "core/solution/solution_control.h"
 #include "data/local_db.h"
 #include "data/localization_manager.h"
 #include "data/player_data.h"
+#include "platform/render/camera.h"
 #include "platform/services/hexfold_kit.h"
 #include "platform/ui/rect_transform.h"
 #include "platform/ui/text.h"
@@ -13,8 +15,6 @@
 #include "screens/game/skip_button.h"
 #include "screens/popups/popup_view.h"
 #include "screens/results/level_complete_view.h"
-#include "platform/render/camera.h"
-#include "core/camera/camera_script.h"
 
 namespace scoopwell {
 namespace {

@@ -14,8 +14,8 @@
 #include "data/player_data.h"
 #include "editor/level_editor.h"
 #include "screens/game/game_view.h"
-#include "screens/ui_manager.h"
 #include "screens/game/undo_button_script.h"
+#include "screens/ui_manager.h"
 
 namespace scoopwell {
 

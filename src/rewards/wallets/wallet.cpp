@@ -34,7 +34,8 @@ const Account& AccountOf(Wallet::Kind kind) {
 
 void Wallet::Click() {
   const Account& account = AccountOf(kind_);
-  if (Input::Get().IsHeld(Key::LeftAlt)) account.setAmount(account.amount() + account.developerGrant);
+  if (Input::Get().IsHeld(Key::LeftAlt))
+    account.setAmount(account.amount() + account.developerGrant);
 }
 
 void Wallet::OnEnable() {
@@ -55,8 +56,9 @@ Routine Wallet::Count_CR() {
   const int to = AccountOf(kind_).amount();
   const bool slow = kind_ == Kind::XP && QBTune::gameGlobalsRemoteTune.leaderboard;
   const float seconds = slow ? kLeaderboardCountSeconds : kCountSeconds;
-  co_await Animate(seconds,
-                   [&](float t) { ShowAmount(RoundToInt(QBLerp::EaseOutCubic(from, to, t, seconds))); });
+  co_await Animate(seconds, [&](float t) {
+    ShowAmount(RoundToInt(QBLerp::EaseOutCubic(from, to, t, seconds)));
+  });
   ShowAmount(to);
 }
 

@@ -66,8 +66,8 @@ void StarParticle::OnDisable() {
 }
 
 Routine StarParticle::Count_CR(float seconds) {
-  co_await Animate(seconds,
-                   [&](float t) { node().SetScale(QBLerp::EaseInOutCubic(1.f, 0.001f, t, seconds)); });
+  co_await Animate(
+      seconds, [&](float t) { node().SetScale(QBLerp::EaseInOutCubic(1.f, 0.001f, t, seconds)); });
   node().Destroy();
 }
 

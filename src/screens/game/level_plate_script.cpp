@@ -47,7 +47,8 @@ void LevelPlateScript::Hide(float duration) {
 }
 
 void LevelPlateScript::ShowDifficulty(Image& image, int difficulty) const {
-  if (difficulty >= 1 && difficulty <= std::ssize(sprites)) image.SetPicture(sprites[difficulty - 1]);
+  if (difficulty >= 1 && difficulty <= std::ssize(sprites))
+    image.SetPicture(sprites[difficulty - 1]);
 }
 
 Routine LevelPlateScript::ShowPlate_CR() {

@@ -2,12 +2,12 @@
 
 #include "platform/scene/node.h"
 #include "platform/ui/canvas.h"
+#include "screens/layouts/game_layout.h"
 #include "screens/layouts/popup_layouts.h"
+#include "screens/layouts/result_layouts.h"
 #include "screens/layouts/start_layout.h"
 #include "screens/settings/settings_view.h"
 #include "screens/ui_manager.h"
-#include "screens/layouts/game_layout.h"
-#include "screens/layouts/result_layouts.h"
 
 namespace scoopwell {
 

@@ -54,8 +54,8 @@ SkipButton& AddSkipButton(Node& parent) {
   slide.Add<TouchArea>(TouchArea::Drags::Yes);
   auto& button = AddIconButton(slide, "skip", at::TopRight(size, margin), "Video", kVideo);
   button.icon->rectTransform().SetPlacement(at::Right({30, 30}, 11.5f));
-  button.label = &AddLabel(button.face->node(), "", at::Left({80, 40}, 14),
-                           {21, kVideo.ink, kVideo.lip});
+  button.label =
+      &AddLabel(button.face->node(), "", at::Left({80, 40}, 14), {21, kVideo.ink, kVideo.lip});
   button.OnClick(&skip, &SkipButton::SkipButtonTapped);
 
   skip.trn = &RectTransform::Of(slide);
@@ -65,8 +65,9 @@ SkipButton& AddSkipButton(Node& parent) {
   return skip;
 }
 
+// At the bottom, because the skip button may slide in at the same moment.
 LevelPlateScript& AddLevelPlate(Node& parent) {
-  Node& panel = AddPanel(parent, "LevelPlate", at::Top({226, 62}, 8));
+  Node& panel = AddPanel(parent, "LevelPlate", at::Bottom({216, 62}, 14));
   panel.Add<CanvasGroup>();
   auto& plate = panel.Add<LevelPlateScript>();
   plate.sprites = {"Difficulty/Easy", "Difficulty/Medium", "Difficulty/Hard", "Difficulty/Insane"};
@@ -100,18 +101,20 @@ void BuildGameView(Node& node) {
   auto& view = AddView<GameView>(node);
   Node& zone = AddSafeZone(*view.container);
   auto& back = AddBackButton(zone, view);
-  auto& restart = AddIconButton(zone, "restart", at::TopRight(kIconButton, kCornerMargin), "Restart");
+  auto& restart =
+      AddIconButton(zone, "restart", at::TopRight(kIconButton, kCornerMargin), "Restart");
   view.restartButtonAnim = restart.OnClick(&view, &GameView::RestartButtonTapped).animator;
   view.undoButton = &AddUndoButton(zone);
   view.solutionButton = &AddSolutionButton(zone);
-  for (Node* control : {&back.node(), &restart.node(), &view.undoButton->node(),
-                        &view.solutionButton->node()}) {
+  for (Node* control :
+       {&back.node(), &restart.node(), &view.undoButton->node(), &view.solutionButton->node()}) {
     LetAdminHide(*control);
   }
 
   view.skipButton = &AddSkipButton(zone);
   view.levelPlate = &AddLevelPlate(zone);
-  view.hintDebugText = &AddLabel(zone, "", at::BottomRight({36, 24}, {68, 14}), kOutlined.Sized(14));
+  view.hintDebugText =
+      &AddLabel(zone, "", at::BottomRight({36, 24}, {68, 14}), kOutlined.Sized(14));
 }
 
 void BuildTutorialHand(Node& node) {

@@ -37,28 +37,29 @@ void AddBanner(Node& parent, LevelCompleteView& view) {
   struct Star {
     float x, y, size, angle, delay;
   };
-  for (const Star& s : {Star{-62, 34, 54, 18, 0.2f}, {62, 34, 54, -18, 0.4f}, {0, 48, 72, 0, 0.3f}}) {
+  for (const Star& s :
+       {Star{-62, 34, 54, 18, 0.2f}, {62, 34, 54, -18, 0.4f}, {0, 48, 72, 0, 0.3f}}) {
     Node& star = AddIcon(banner, "Star", at::Center(Vec2(s.size), {s.x, s.y})).node();
     star.SetLocalAngle(s.angle);
     SpringUp(star, s.delay);
   }
   Node& ribbon = AddPicture(banner, "Results/Ribbon", at::Bottom({350, 90})).node();
-  view.title = &AddLabel(ribbon, "", at::Center({236, 54}, {0, 9}),
-                         {35, kWhite, Color::Hex(0xA82A5E)});
+  view.title =
+      &AddLabel(ribbon, "", at::Center({236, 54}, {0, 9}), {35, kWhite, Color::Hex(0xA82A5E)});
   view.title->style.wrap = false;
 }
 
 void AddRewardCard(Node& parent, LevelCompleteView& view) {
-  Node& card = AddPanel(parent, "Reward", at::Size(264, 132));
+  Node& card = AddPanel(parent, "Reward", at::Size(264, 112));
   view.rewardView = &card;
   SpringUp(card, 0.08f);
-  AddRays(card, at::Left({128, 128}, 2), palette::kYellow.WithAlpha(0.8f));
+  AddRays(card, at::Left({110, 110}, 11), palette::kYellow.WithAlpha(0.8f));
   view.rewardImage = &AddPicture(card, "Results/Coins", at::Left({84, 84}, 24));
   AddAnimator(view.rewardImage->node()).defaultState = "Reward";
   view.xpSprite = "Icons/XP";
 
-  view.rewardTitle = &AddLabel(card, "", at::TopRight({128, 34}, {14, 22}), kBody.Sized(20));
-  view.rewardLabel = &AddLabel(card, "", at::BottomRight({128, 56}, {14, 22}), kHeading.Sized(44));
+  view.rewardTitle = &AddLabel(card, "", at::TopRight({128, 34}, {14, 12}), kBody.Sized(20));
+  view.rewardLabel = &AddLabel(card, "", at::BottomRight({128, 56}, {14, 12}), kHeading.Sized(44));
   view.rewardLabel->style.wrap = false;
   view.rewardLabel->SetSymbol('*', "Icons/Coin");
   view.rewardParty = &AddStarParty(card, at::Center({200, 90}));
@@ -75,9 +76,9 @@ void AddVideoOffer(Node& parent, LevelCompleteView& view) {
   view.rewardButtonAnim = button.animator;
   SpringUp(button.node(), 0.12f);
 
-  Node& badge =
-      AddShape(button.rTRN->node(), "Multiplier", at::TopRight({56, 56}, {-26, -12}), kWhite, kRound)
-          .node();
+  Node& badge = AddShape(button.rTRN->node(), "Multiplier", at::TopRight({56, 56}, {-26, -12}),
+                         kWhite, kRound)
+                    .node();
   view.multiplierAnim = &AddAnimator(badge);
   view.rewardBG = &AddShape(badge, "Disc", at::Fill(3), kWhite, kRound);
   view.rewardColors = {palette::kBlue, Color::Hex(0x9466FF), palette::kRed};
@@ -93,10 +94,13 @@ void AddClaimButton(Node& parent, LevelCompleteView& view) {
       .OnClick(&view, &LevelCompleteView::ClaimButtonTapped);
   view.claimButton = &holder;
   view.claimButtonCanvas = &holder.Add<CanvasGroup>();
-  view.claimButtonAnim = &holder.Add<Animator>().AddState("Waiting", {}).AddState(
-      "Idle", {.seconds = kFadeSeconds,
-               .animate = [&view](Pose&, float t) { view.claimButtonCanvas->alpha = t; },
-               .finished = [&view] { view.ShowClaimButton(); }});
+  view.claimButtonAnim =
+      &holder.Add<Animator>()
+           .AddState("Waiting", {})
+           .AddState("Idle",
+                     {.seconds = kFadeSeconds,
+                      .animate = [&view](Pose&, float t) { view.claimButtonCanvas->alpha = t; },
+                      .finished = [&view] { view.ShowClaimButton(); }});
   view.claimButtonAnim->defaultState = "Waiting";
 }
 
@@ -108,7 +112,7 @@ void BuildLevelCompleteView(Node& node) {
   view.audioSource = &node.Add<AudioSource>(AudioClip("Win"));
   view.confettiSource = &node.Add<AudioSource>(AudioClip("Confetti"));
 
-  Node& column = AddColumn(*view.container, "Column", at::Center({350, 440}, {0, 44}), 18);
+  Node& column = AddColumn(*view.container, "Column", at::Center({350, 440}, {0, 44}), 15);
   view.layout = column.Get<LayoutGroup>();
   // From the top, so that nothing jumps when a button goes.
   view.layout->arrangement.align = {0.5f, 1};
@@ -123,8 +127,9 @@ void BuildLevelCompleteView(Node& node) {
     SpringUp(button, 0.12f);
     return &button;
   };
-  view.continueButton = addButton("continue", kMainButton, {kPrimary, Localized("Continue"), "Play"},
-                                  &LevelCompleteView::ContinueButtonTapped);
+  view.continueButton =
+      addButton("continue", kMainButton, {kPrimary, Localized("Continue"), "Play"},
+                &LevelCompleteView::ContinueButtonTapped);
   view.retryButton = addButton("retry", kSideButton, {kPrimary, Localized("Retry"), "Restart"},
                                &LevelCompleteView::RestartButtonTapped);
   view.backButton = addButton("home", kSideButton, {kPlain, Localized("Back"), "Home"},
@@ -143,7 +148,8 @@ void BuildGameOverView(Node& node) {
 
   Node& picture = AddPicture(screen, "Results/LostBall", at::Center({220, 170}, {0, 164})).node();
   SpringUp(picture, 0.15f);
-  SpringUp(AddLabel(screen, Localized("Oh no!"), at::Center({330, 60}, {0, 50}), kTitle).node(), 0.3f);
+  SpringUp(AddLabel(screen, Localized("Oh no!"), at::Center({330, 60}, {0, 50}), kTitle).node(),
+           0.3f);
 
   view.retryButton = &AddButton(screen, "retry", at::Center(kMainButton, {0, -36}),
                                 {kPrimary, Localized("Retry"), "Restart"})

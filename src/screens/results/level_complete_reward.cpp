@@ -60,7 +60,8 @@ void LevelCompleteView::SetupReward(const rows::Level& level) {
     GameView::instance->levelPlate->ShowDifficulty(*difficultyImage, level.difficulty);
   }
   rewardTitle->SetText(Localized(isBonus ? "Coins Collected:" : "Reward:"));
-  rewardLabel->SetText(fmt::format("{}{}", IsNormalLevel() && ShowsExperience() ? '+' : '*', reward_));
+  rewardLabel->SetText(
+      fmt::format("{}{}", IsNormalLevel() && ShowsExperience() ? '+' : '*', reward_));
 
   OfferReward(ShowsExperience() ? *XPButton : *coinsButton);
   if (type == LevelType::basketball) claimButton->SetActive(false);
@@ -125,8 +126,8 @@ void LevelCompleteView::RewardButtonTapped() {
   multiplierAnim->Play("Idle");
   Log("•••Unlock Stage button tapped");
   const int earned = reward_ * (tune().leaderboard ? Multiplier() - 1 : Multiplier());
-  HexfoldKit::Get().ShowRewardedVideo(
-      Bind(this, [this, earned](bool watched) { RewardedVideoForRewardCompleted(watched, earned); }));
+  HexfoldKit::Get().ShowRewardedVideo(Bind(
+      this, [this, earned](bool watched) { RewardedVideoForRewardCompleted(watched, earned); }));
 }
 
 void LevelCompleteView::RewardedVideoForRewardCompleted(bool success, int earned) {
@@ -171,7 +172,8 @@ Routine LevelCompleteView::Count_CR(int total) {
 
 Routine LevelCompleteView::CountLabel_CR(int from, int to, float seconds) {
   co_await Animate(seconds, [&](float t) {
-    rewardLabel->SetText(fmt::format("*{}", RoundToInt(QBLerp::EaseOutCubic(from, to, t, seconds))));
+    rewardLabel->SetText(
+        fmt::format("*{}", RoundToInt(QBLerp::EaseOutCubic(from, to, t, seconds))));
   });
 }
 

@@ -6,8 +6,8 @@
 #include "core/solution/solution_control.h"
 #include "data/local_db.h"
 #include "data/localization_manager.h"
-#include "data/text_forms.h"
 #include "data/player_data.h"
+#include "data/text_forms.h"
 #include "editor/admin/admin_settings_view.h"
 #include "editor/level_editor.h"
 #include "platform/audio/audio_source.h"
@@ -90,7 +90,8 @@ void LevelCompleteView::ResetPanels() {
   minigameLabel->SetText("");
   continueButton->SetActive(true);
   ShowWaysOut(false);
-  for (Node* part : {coinsButton, XPButton, claimButton, rewardButton, difficultyView, rewardView}) {
+  for (Node* part :
+       {coinsButton, XPButton, claimButton, rewardButton, difficultyView, rewardView}) {
     part->SetActive(false);
   }
 }
@@ -106,10 +107,10 @@ void LevelCompleteView::SetupMinigameResult(int score, int bestScore, int scoreT
   showConfetti_ = passed && (firstSolve || score > bestScore);
   if (!passed) {
     title->SetText(Title("Nice Try!", "Nice Try!"));
-    minigameLabel->SetText(FormatText(
-        LocalizationManager::GetLocalizedValue("score below",
-                                               "You scored {0}. You need {1} to complete."),
-        {std::to_string(score), std::to_string(scoreToBeat)}));
+    minigameLabel->SetText(
+        FormatText(LocalizationManager::GetLocalizedValue(
+                       "score below", "You scored {0}. You need {1} to complete."),
+                   {std::to_string(score), std::to_string(scoreToBeat)}));
   } else if (!firstSolve && score > bestScore) {
     title->SetText(Title("Fantastic!", "Fantastic!"));
     minigameLabel->SetText(
