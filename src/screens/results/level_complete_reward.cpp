@@ -63,7 +63,7 @@ void LevelCompleteView::SetupReward(const rows::Level& level) {
   rewardLabel->SetText(
       fmt::format("{}{}", IsNormalLevel() && ShowsExperience() ? '+' : '*', reward_));
 
-  OfferReward(ShowsExperience() ? *XPButton : *coinsButton);
+  OfferReward();
   if (type == LevelType::basketball) claimButton->SetActive(false);
 }
 
@@ -72,19 +72,20 @@ void LevelCompleteView::SetupMinigameReward() {
   rewardTitle->SetText(Localized("Reward:"));
   rewardLabel->SetText(fmt::format("*{}", reward_));
   difficultyView->SetActive(true);
-  OfferReward(tune().XPLadder ? *XPButton : *coinsButton);
+  OfferReward();
   if (rewardView->active()) ShowWaysOut(false);
 }
 
 // Without a video there is no offer, and the screen keeps its other buttons.
-void LevelCompleteView::OfferReward(Node& wallet) {
+void LevelCompleteView::OfferReward() {
   if (!HexfoldKit::Get().IsRewardedVideoAvailable()) return;
   if (ShowsExperience()) {
     rewardImage->SetPicture(xpSprite);
     rewardLabel->SetSymbol('*', "Icons/XP");
   }
   rewardButtonLabel->SetText(Localized("Reward"));
-  for (Node* part : {&wallet, rewardView, rewardButton, claimButton}) part->SetActive(true);
+  Node* wallet = ShowsExperience() ? XPButton : coinsButton;
+  for (Node* part : {wallet, rewardView, rewardButton, claimButton}) part->SetActive(true);
   for (Node* part : {&multiplierAnim->node(), continueButton}) part->SetActive(false);
   claimButtonCanvas->alpha = 0;
   claimButtonCanvas->interactable = false;

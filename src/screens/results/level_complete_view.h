@@ -99,7 +99,7 @@ class LevelCompleteView : public ViewScript {
 
   void SetupReward(const rows::Level& level);
   void SetupMinigameReward();
-  void OfferReward(Node& wallet);
+  void OfferReward();
   void ShowReward();
   void CreditForLeaderboard();
   void RewardedVideoForRewardCompleted(bool success, int earned);
