@@ -6,11 +6,17 @@
 #include "play/templates/board.h"
 #include "play/templates/cups.h"
 #include "screens/layouts/game_canvas.h"
+#include "core/qb_tune.h"
+#include "platform/scene/scene.h"
+#include "screens/layouts/loading_layout.h"
 
 namespace scoopwell {
 namespace {
 
-void BuildLoadingScene(Node&) {}
+void BuildLoadingScene(Node& top) {
+  top.AddChild("QBTune").Add<QBTune>();
+  BuildLoadingScreen(top.AddChild("Loading"));
+}
 
 void BuildGameScene(Node& top) {
   BuildPlayScene(top);

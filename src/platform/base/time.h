@@ -36,6 +36,8 @@ class Time : public Current<Time> {
   std::int64_t frame() const { return frame_; }
 
   void BeginFrame(double realSeconds);
+  // Time that goes by with no frames at all.
+  void PassInBackground(double realSeconds) { unscaledTime_ += realSeconds; }
   // Enters the next physics step when one is due; otherwise returns to frame time.
   bool NextStep();
 

@@ -1,0 +1,34 @@
+#include "app/game.h"
+
+#include "app/scenes.h"
+#include "core/game_globals.h"
+#include "core/game_manager.h"
+#include "core/math/qb_random.h"
+#include "core/qb_tune.h"
+#include "platform/base/device.h"
+#include "screens/ui_manager.h"
+#include "platform/scene/scene.h"
+#include "platform/services/deep_links.h"
+
+namespace scoopwell {
+namespace {
+
+// Everything that outlives a scene. Tests start the game many times in one process.
+void ResetProcessState() {
+  GameGlobals::Reset(Device::Get().settings());
+  QBTune::Reset();
+  QBRandom::Reset();
+  GameManager::firstLevelID = GameManager::kDefaultFirstLevelID;
+  UIManager::ResetState();
+}
+
+}  // namespace
+
+void StartGame(const std::string& link) {
+  ResetProcessState();
+  RegisterScenesAndTemplates();
+  Scene::Get().Load(kLoadingScene);
+  if (!link.empty()) DeepLinks::Get().Receive(link);
+}
+
+}  // namespace scoopwell

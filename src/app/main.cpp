@@ -1,0 +1,21 @@
+#include "app/game.h"
+#include "app/options.h"
+#include "platform/engine.h"
+#include "platform/render/window.h"
+
+int main(int argc, char** argv) {
+  using namespace scoopwell;
+
+  Options options;
+  if (const auto exitCode = ReadCommandLine(Program::Game, argc, argv, options)) return *exitCode;
+  if (const auto complaint = OpenDataFolder(options.settings)) return Complain(*complaint);
+
+  std::string error;
+  const auto window = Window::Open("Scoop Well", options.size, &error);
+  if (!window) return Complain(error);
+  if (!options.sizeWasGiven) window->FitOnDisplay();
+
+  Engine engine(options.settings, window->size(), Engine::Sound::Audible);
+  StartGame(options.link);
+  engine.RunInWindow(*window);
+}

@@ -1,0 +1,36 @@
+source "$(dirname "$0")/common.sh"
+
+# refuses TEXT COMMAND...: the command exits 1 after one line on stderr, which holds TEXT.
+refuses() {
+  local text=$1 status=0
+  shift
+  "$@" >/dev/null 2>stderr || status=$?
+  ((status == 1)) && [[ $(wc -l <stderr) == 1 ]] && grep -qF -- "$text" stderr ||
+    fail "$* gave status $status and: $(cat stderr)"
+}
+
+echo '{"colour": 1}' >unknown.json
+echo '{"tuning": {"undoRV": 3}}' >mistyped.json
+touch file
+unset DISPLAY WAYLAND_DISPLAY
+
+for program in scoopwell "scoopwell-drive /dev/null"; do
+  refuses --colour $program --colour
+  refuses --size $program --size 540
+  refuses absent.json $program --settings absent.json
+  refuses colour $program --settings unknown.json
+  refuses undoRV $program --settings mistyped.json
+  refuses file/data $program --data-dir file/data
+done
+refuses display scoopwell --data-dir data
+refuses absent.drive scoopwell-drive absent.drive
+
+refuses 'line 3: unknown command' scoopwell-drive - <<<$'# a comment\n\njump'
+refuses 'line 1: there is no control' scoopwell-drive - <<<'tap nothing'
+refuses 'line 1: expected missing' scoopwell-drive - <<<'until missing 7 0.5'
+refuses 'line 1: "soon"' scoopwell-drive - <<<'wait soon'
+refuses 'line 2: there is no tuning' scoopwell-drive - <<<$'set undoRV false\nset undoRV 2'
+
+scoopwell-drive --size 300x600 - <<<$'background\nwait 1\nforeground\nshot shot.png\nstate' >state 2>stderr
+[[ ! -s stderr && $(wc -l <state) == 1 ]] && grep -q '"missing":\[\]' state && grep -q PNG shot.png ||
+  fail "a good script gave: $(cat state stderr)"

@@ -1,0 +1,20 @@
+# Sourced by the program tests, whose one argument is the folder of the programs.
+set -euo pipefail
+PATH=$1:$PATH
+scratch=$(mktemp -d)
+trap 'kill $(jobs -p) 2>/dev/null || true; wait; rm -rf "$scratch"' EXIT
+cd "$scratch"
+
+fail() {
+  echo "FAILED: $*" >&2
+  exit 1
+}
+
+# eventually COMMAND...: tries again until the command succeeds, for a minute at most.
+eventually() {
+  for _ in $(seq 600); do
+    "$@" >/dev/null 2>&1 && return
+    sleep 0.1
+  done
+  fail "never came true: $*"
+}

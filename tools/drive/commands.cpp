@@ -1,0 +1,92 @@
+#include "drive/commands.h"
+
+#include <fstream>
+#include <map>
+
+#include "core/game_globals.h"
+#include "core/qb_tune.h"
+#include "drive/driver.h"
+#include "platform/engine.h"
+#include "platform/services/deep_links.h"
+
+namespace scoopwell {
+namespace {
+
+void Wait(Driver& driver, Arguments& args) { driver.Wait(args.Seconds()); }
+
+void Link(Driver& driver, Arguments& args) {
+  DeepLinks::Get().Receive(args.Word("a link"));
+  driver.RunFrames(1);
+}
+
+void Set(Driver&, Arguments& args) {
+  const std::string name = args.Word("a name");
+  const std::string text = args.Word("a value");
+  const bool isSwitch = text == "true" || text == "false";
+  const TuningValue value = isSwitch ? TuningValue(text == "true")
+                                     : Arguments(text).Integer("true, false or a whole number");
+  if (!QBTune::SetField(name, value) && !(isSwitch && GameGlobals::SetSwitch(name, text == "true"))) {
+    Fail("there is no tuning field or switch \"{}\" that takes {}", name, text);
+  }
+}
+
+void SetClock(Driver&, Arguments& args) {
+  const std::optional<DateTime> time = DateTime::Parse(args.Rest("a time"));
+  if (!time) Fail("expected a time as yyyy-MM-dd HH:mm:ss");
+  WallClock::Get().Set(*time);
+}
+
+void Background(Driver& driver, Arguments&) {
+  driver.engine().SetFocused(false);
+  driver.engine().SetPaused(true);
+}
+
+void Foreground(Driver& driver, Arguments&) {
+  driver.engine().SetPaused(false);
+  driver.engine().SetFocused(true);
+  driver.RunFrames(1);
+}
+
+void Relaunch(Driver& driver, Arguments&) { driver.Relaunch(); }
+
+void Include(Driver& driver, Arguments& args) {
+  const std::string file = args.Rest("a file");
+  std::ifstream script(file);
+  if (!script) Fail("cannot read {}", file);
+  if (const auto failure = driver.Run(script)) Fail("{}, {}", file, *failure);
+}
+
+const std::map<std::string_view, void (*)(Driver&, Arguments&)> kCommands = {
+    {"await", commands::Await},
+    {"background", Background},
+    {"clock", SetClock},
+    {"expect", commands::Expect},
+    {"foreground", Foreground},
+    {"include", Include},
+    {"key", commands::PressKey},
+    {"link", Link},
+    {"relaunch", Relaunch},
+    {"set", Set},
+    {"shot", commands::Shot},
+    {"state", commands::State},
+    {"swipe", commands::Swipe},
+    {"tap", commands::Tap},
+    {"touch", commands::Touch},
+    {"type", commands::Type},
+    {"until", commands::Until},
+    {"wait", Wait},
+};
+
+}  // namespace
+
+void RunCommand(Driver& driver, std::string_view line) {
+  Arguments args(line);
+  if (args.empty()) return;
+  const std::string name = args.Word("a command");
+  const auto command = kCommands.find(name);
+  if (command == kCommands.end()) Fail("unknown command \"{}\"", name);
+  command->second(driver, args);
+  args.ExpectEnd();
+}
+
+}  // namespace scoopwell

@@ -1,0 +1,81 @@
+#include "drive/driver.h"
+
+#include <istream>
+
+#include "app/game.h"
+#include "app/scenes.h"
+#include "drive/commands.h"
+#include "platform/base/chance.h"
+#include "platform/engine.h"
+#include "platform/render/window.h"
+#include "platform/scene/scene.h"
+
+namespace scoopwell {
+namespace {
+
+constexpr float kLongestLoadingSeconds = 60;
+
+}  // namespace
+
+Driver::Driver(Options options, std::ostream& output)
+    : options_(std::move(options)), output_(output) {
+  Launch();
+}
+
+Driver::~Driver() = default;
+
+void Driver::Launch() {
+  engine_ = std::make_unique<Engine>(options_.settings, options_.size, Engine::Sound::Silent);
+  WallClock::Get().Set(options_.clock);
+  Chance::Get().Seed(options_.seed);
+  StartGame(std::exchange(options_.link, ""));
+  if (!Until([] { return Scene::Get().index() == kGameScene; }, kLongestLoadingSeconds)) {
+    Fatal("The loading scene did not end");
+  }
+}
+
+void Driver::Relaunch() {
+  options_.clock = WallClock::Get().Now();
+  engine_.reset();
+  Launch();
+}
+
+std::optional<std::string> Driver::Run(std::istream& script) {
+  int number = 0;
+  for (std::string line; std::getline(script, line);) {
+    ++number;
+    try {
+      RunCommand(*this, line);
+    } catch (const CommandFailed& failure) {
+      return fmt::format("line {}: {}", number, failure.reason);
+    }
+  }
+  return std::nullopt;
+}
+
+void Driver::RunFrames(int count) {
+  for (int i = 0; i < count; ++i) engine_->RunFrame(1.0 / kFramesPerSecond);
+}
+
+void Driver::Wait(float seconds) { RunFrames(RoundToInt(seconds * kFramesPerSecond)); }
+
+bool Driver::Until(const std::function<bool()>& condition, float seconds) {
+  for (int left = RoundToInt(seconds * kFramesPerSecond); !condition(); --left) {
+    if (left <= 0) return false;
+    RunFrames(1);
+  }
+  return true;
+}
+
+void Driver::Touch(TouchPhase phase, Vec2 position, int finger) {
+  Input::Get().ReportTouch(finger, phase, position);
+  RunFrames(1);
+}
+
+bool Driver::Draw(std::string* error) {
+  if (!window_) window_ = Window::OpenOffscreen(options_.size, error);
+  if (window_) engine_->Draw();
+  return window_ != nullptr;
+}
+
+}  // namespace scoopwell

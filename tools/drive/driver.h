@@ -1,0 +1,58 @@
+// Runs the real game with no display, on a virtual clock, and plays it through the input that a
+// player's fingers use. docs/driver.md lists the commands.
+#pragma once
+
+#include <functional>
+#include <iosfwd>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "app/options.h"
+#include "platform/base/files.h"
+#include "platform/input/input.h"
+
+namespace scoopwell {
+
+class Engine;
+class Window;
+
+class Driver {
+ public:
+  static constexpr int kFramesPerSecond = 60;
+
+  // Starts the game and passes through the loading scene. `state` prints to `output`.
+  Driver(Options options, std::ostream& output);
+  ~Driver();
+
+  // Runs the commands up to the first that fails, and answers "line N: reason" for that one.
+  [[nodiscard]] std::optional<std::string> Run(std::istream& script);
+
+  void RunFrames(int count);
+  void Wait(float seconds);
+  // Runs frames until the condition holds. False when the time is up first.
+  bool Until(const std::function<bool()>& condition, float seconds);
+
+  // One touch event, then one frame. Here as in the game, positions count from the lower left.
+  void Touch(TouchPhase phase, Vec2 position, int finger = 0);
+
+  // Quits the game and starts it again on the same data folder.
+  void Relaunch();
+  // Draws the screen. False, with the reason in `error`, when there is no OpenGL.
+  bool Draw(std::string* error = nullptr);
+
+  Engine& engine() { return *engine_; }
+  std::ostream& output() { return output_; }
+
+ private:
+  void Launch();
+
+  Options options_;
+  std::ostream& output_;
+  // Opened at the first drawing. It outlives the engine, whose textures are in its context.
+  std::unique_ptr<Window> window_;
+  std::unique_ptr<Engine> engine_;
+};
+
+}  // namespace scoopwell

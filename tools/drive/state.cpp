@@ -1,0 +1,100 @@
+#include "drive/state.h"
+
+#include <algorithm>
+#include <nlohmann/json.hpp>
+
+#include "drive/arguments.h"
+#include "platform/base/device.h"
+#include "platform/base/package.h"
+#include "platform/ui/ui.h"
+
+namespace scoopwell {
+namespace {
+
+using Json = nlohmann::ordered_json;
+
+Json Controls() {
+  Json controls = Json::array();
+  for (const auto& control : Ui::Get().Controls()) {
+    controls.push_back({{"name", control.name},
+                        {"x", RoundToInt(control.position.x)},
+                        {"y", RoundToInt(Device::Get().screenSize.y - control.position.y)}});
+  }
+  return controls;
+}
+
+// A field is worked out only when it is asked for, as `until` asks in every frame.
+const std::pair<std::string_view, Json (*)()> kFields[] = {
+    {"controls", Controls},
+    {"texts", [] { return Json(Ui::Get().VisibleTexts()); }},
+    {"missing", [] { return Json(package::Missing()); }},
+};
+
+std::string Dump(const Json& json) {
+  return json.dump(-1, ' ', false, Json::error_handler_t::replace);
+}
+
+Json Field(std::string_view name) {
+  for (const auto& [known, read] : kFields) {
+    if (known == name) return read();
+  }
+  Fail("the state has no field \"{}\"", name);
+}
+
+Json Member(const Json& json, const std::string& name) {
+  if (json.is_object() && json.contains(name)) return json[name];
+  if (!json.is_array() || name.empty()) Fail("there is no \"{}\" in {}", name, Dump(json));
+  if (name == "count") return json.size();
+  if (std::isdigit(static_cast<unsigned char>(name[0]))) {
+    const std::size_t index = Arguments(name).Integer("an index");
+    return index < json.size() ? json[index] : Json();
+  }
+  Json column = Json::array();
+  for (const Json& entry : json) column.push_back(Member(entry, name));
+  return column;
+}
+
+Json ValueAt(std::string_view path) {
+  const std::size_t slash = path.rfind('/');
+  if (slash == path.npos) return Field(path);
+  const Json parent = ValueAt(path.substr(0, slash));
+  return parent.is_null() ? parent : Member(parent, std::string(path.substr(slash + 1)));
+}
+
+bool Equals(const Json& json, const std::string& value) {
+  return json.is_string() ? json == value : json == Json::parse(value, nullptr, false);
+}
+
+bool Has(const Json& json, const std::string& value) {
+  if (json.is_string()) return json.get<std::string>().find(value) != std::string::npos;
+  if (!json.is_array()) return Equals(json, value);
+  return std::ranges::any_of(json, [&](const Json& entry) { return Has(entry, value); });
+}
+
+}  // namespace
+
+std::string WholeState() {
+  Json state;
+  for (const auto& [name, read] : kFields) state[std::string(name)] = read();
+  return Dump(state);
+}
+
+std::string StateAt(std::string_view path) { return Dump(ValueAt(path)); }
+
+bool StateIs(std::string_view path, std::string_view relation, const std::string& value) {
+  const Json json = ValueAt(path);
+  if (relation == "=" || relation == "!=") return Equals(json, value) == (relation == "=");
+  if (relation == "has" || relation == "lacks") return Has(json, value) == (relation == "has");
+  if (relation != "<" && relation != ">") Fail("unknown relation \"{}\"", relation);
+  const float bound = Arguments::ToNumber(value, "a number");
+  return json.is_number() && (relation == "<" ? json < bound : json > bound);
+}
+
+std::optional<Vec2> FindControl(std::string_view name) {
+  for (const auto& control : Ui::Get().Controls()) {
+    if (control.name == name) return control.position;
+  }
+  return std::nullopt;
+}
+
+}  // namespace scoopwell
