@@ -21,6 +21,11 @@ void Swipe(Driver&, Arguments&);
 void PressKey(Driver&, Arguments&);
 void Type(Driver&, Arguments&);
 
+// level_commands.cpp
+void Level(Driver&, Arguments&);
+void Load(Driver&, Arguments&);
+void Dig(Driver&, Arguments&);
+
 // state_commands.cpp
 void State(Driver&, Arguments&);
 void Until(Driver&, Arguments&);

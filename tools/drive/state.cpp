@@ -3,15 +3,47 @@
 #include <algorithm>
 #include <nlohmann/json.hpp>
 
+#include "core/game_manager.h"
+#include "core/sand/sand_terrain.h"
+#include "data/player_data.h"
 #include "drive/arguments.h"
 #include "platform/base/device.h"
 #include "platform/base/package.h"
+#include "platform/physics/rigid_body.h"
 #include "platform/ui/ui.h"
+#include "play/ball/ball_script.h"
+#include "rewards/skins/skin.h"
+#include "screens/ui_manager.h"
 
 namespace scoopwell {
 namespace {
 
 using Json = nlohmann::ordered_json;
+
+// To a thousandth, which keeps the noise of a float's last digits out of the text.
+double Rounded(float value) { return std::round(value * 1000.0) / 1000; }
+
+Json BallsLeft() { return GameManager::instance ? GameManager::instance->ballsLeft : 0; }
+
+Json SandArea() {
+  return Rounded(GameManager::instance ? GameManager::instance->sand().TotalArea() : 0);
+}
+
+Json Balls() {
+  Json balls = Json::array();
+  if (!GameManager::instance) return balls;
+  for (const BallScript* ball : GameManager::instance->ballList) {
+    if (!ball) continue;
+    const Vec3 position = ball->node().position();
+    balls.push_back({{"x", Rounded(position.x)},
+                     {"y", Rounded(position.y)},
+                     {"speed", Rounded(ball->rigidBody->speed())},
+                     {"color", NameOf(ball->ballItem->ballColor)},
+                     {"inBasket", ball->inBasket},
+                     {"active", ball->node().activeInScene()}});
+  }
+  return balls;
+}
 
 Json Controls() {
   Json controls = Json::array();
@@ -25,6 +57,17 @@ Json Controls() {
 
 // A field is worked out only when it is asked for, as `until` asks in every frame.
 const std::pair<std::string_view, Json (*)()> kFields[] = {
+    {"screen", [] { return Json(NameOf(UIManager::state)); }},
+    {"level_id", [] { return Json(PlayerData::level_id()); }},
+    {"score", [] { return Json(PlayerData::score()); }},
+    {"coins", [] { return Json(PlayerData::coins()); }},
+    {"solutions", [] { return Json(PlayerData::solutions()); }},
+    {"undos", [] { return Json(PlayerData::undos()); }},
+    {"xp", [] { return Json(PlayerData::xp()); }},
+    {"skin", [] { return Json(SkinName(PlayerData::skinID())); }},
+    {"ballsLeft", BallsLeft},
+    {"sandArea", SandArea},
+    {"balls", Balls},
     {"controls", Controls},
     {"texts", [] { return Json(Ui::Get().VisibleTexts()); }},
     {"missing", [] { return Json(package::Missing()); }},
