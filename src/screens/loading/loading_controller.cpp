@@ -14,6 +14,8 @@ constexpr float kStepSeconds = 0.1f;
 
 void LoadingController::OnCreate() {
   HexfoldKit::Get().initFinished.Subscribe(this, &LoadingController::OnHexfoldKitInitFinished);
+  // The kit may be quicker than the scene.
+  if (const auto& result = HexfoldKit::Get().initResult()) OnHexfoldKitInitFinished(*result);
 }
 
 void LoadingController::OnStart() { StartRoutine(InitialLoad()); }
