@@ -1,13 +1,12 @@
 #include "app/scenes.h"
 
 #include "app/play_scene.h"
+#include "core/qb_tune.h"
 #include "platform/scene/scene.h"
 #include "play/templates/balls.h"
 #include "play/templates/board.h"
 #include "play/templates/cups.h"
 #include "screens/layouts/game_canvas.h"
-#include "core/qb_tune.h"
-#include "platform/scene/scene.h"
 #include "screens/layouts/loading_layout.h"
 
 namespace scoopwell {

@@ -7,9 +7,7 @@
 #include "platform/engine.h"
 #include "platform/scene/scene.h"
 #include "platform/services/hexfold_kit.h"
-#include "platform/ui/animator.h"
 #include "play/ball/ball_script.h"
-#include "screens/game/game_view.h"
 #include "screens/ui_manager.h"
 #include "support/level_fixture.h"
 
@@ -129,8 +127,9 @@ TEST_F(GameManagerTest, ALostBallPointsOnlyBeginnersToTheRestartButton) {
   for (auto [level, force, alert] :
        {std::tuple{1001, false, true}, {90000, false, false}, {90000, true, true}}) {
     game().SwitchToLevel(level, false);
+    const LogCapture log;
     game().BallIsLost(force);
-    EXPECT_EQ(GameView::instance->restartButtonAnim->state() == "Alert", alert) << level;
+    EXPECT_EQ(log.Count("Animate Restart Button"), alert) << level;
   }
 }
 

@@ -25,7 +25,8 @@ void Set(Driver&, Arguments& args) {
   const bool isSwitch = text == "true" || text == "false";
   const TuningValue value = isSwitch ? TuningValue(text == "true")
                                      : Arguments(text).Integer("true, false or a whole number");
-  if (!QBTune::SetField(name, value) && !(isSwitch && GameGlobals::SetSwitch(name, text == "true"))) {
+  if (!QBTune::SetField(name, value) &&
+      !(isSwitch && GameGlobals::SetSwitch(name, text == "true"))) {
     Fail("there is no tuning field or switch \"{}\" that takes {}", name, text);
   }
 }
