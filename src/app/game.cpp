@@ -6,9 +6,9 @@
 #include "core/math/qb_random.h"
 #include "core/qb_tune.h"
 #include "platform/base/device.h"
-#include "screens/ui_manager.h"
 #include "platform/scene/scene.h"
 #include "platform/services/deep_links.h"
+#include "screens/ui_manager.h"
 
 namespace scoopwell {
 namespace {

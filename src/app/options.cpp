@@ -81,7 +81,8 @@ std::optional<int> ReadCommandLine(Program program, int argc, char** argv, Optio
                     "The date and time at the start")
         ->type_name("TIME");
     app.add_option("--seed", options.seed, "Seeds the random source")->type_name("N");
-    app.add_option("SCRIPT", words, "A file of commands, or - for standard input; a link may go first")
+    app.add_option("SCRIPT", words,
+                   "A file of commands, or - for standard input; a link may go first")
         ->required()
         ->expected(1, 2);
   }

@@ -16,8 +16,9 @@ namespace {
 TEST(LoadingTest, ShowsItsEditionForASecondThenFillsTheTuningAndOpensTheGame) {
   for (const bool regional : {false, true}) {
     TemporaryFolder folder;
-    Engine engine({.regional_edition = regional, .tuning = {{"undosForRV", 9}}, .dataDir = folder.path()},
-                  {540, 1170}, Engine::Sound::Silent);
+    Engine engine(
+        {.regional_edition = regional, .tuning = {{"undosForRV", 9}}, .dataDir = folder.path()},
+        {540, 1170}, Engine::Sound::Silent);
     const auto runUntil = [&](float seconds) {
       while (Time::Get().now() < seconds) engine.RunFrame(1.0 / 60);
     };

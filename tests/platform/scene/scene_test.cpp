@@ -74,9 +74,8 @@ TEST_F(SceneTest, AnObjectMayDestroyItselfOrItsParentFromAnyHook) {
 TEST_F(SceneTest, ALoadReplacesAllButTheKeptNodesAndEndsTheirSubscriptions) {
   Event<> ping;
   int pings = 0;
-  scene.Register("Stage", [&](Node& top) {
-    ping.Subscribe(&AddProbe(top, "a"), [&] { ++pings; });
-  });
+  scene.Register("Stage",
+                 [&](Node& top) { ping.Subscribe(&AddProbe(top, "a"), [&] { ++pings; }); });
   const Ref<Node> kept = scene.top().AddChild("Kept");
   scene.KeepAcrossScenes(*kept);
   scene.Load(0);
@@ -102,9 +101,13 @@ TEST_F(SceneTest, ABroadcastSkipsInactiveAndJustDestroyedReceivers) {
 }
 
 TEST_F(SceneTest, StepsFollowTheStepLengthAndTheTimeScale) {
-  struct Case { float step, scale; int stepsInASecond; };
+  struct Case {
+    float step, scale;
+    int stepsInASecond;
+  };
   AddProbe(scene.top(), "a");
-  for (auto [step, scale, steps] : {Case{0.02f, 1, 50}, {0.01f, 1, 100}, {0.02f, 8, 400}, {0.02f, 0, 0}}) {
+  for (auto [step, scale, steps] :
+       {Case{0.02f, 1, 50}, {0.01f, 1, 100}, {0.02f, 8, 400}, {0.02f, 0, 0}}) {
     time.SetStep(step);
     time.SetScale(scale);
     RunFrames(60);

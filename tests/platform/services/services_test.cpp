@@ -24,7 +24,8 @@ class ServicesTest : public testing::Test {
   }
 
   TemporaryFolder folder;
-  Engine engine{{.interstitials = true, .dataDir = folder.path()}, {540, 1170}, Engine::Sound::Silent};
+  Engine engine{
+      {.interstitials = true, .dataDir = folder.path()}, {540, 1170}, Engine::Sound::Silent};
   HexfoldKit& kit = HexfoldKit::Get();
 };
 

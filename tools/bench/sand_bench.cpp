@@ -1,0 +1,104 @@
+// What it costs to dig for one frame, and to build a level.
+#include <set>
+
+#include "bench/bench_game.h"
+#include "core/game_globals.h"
+#include "core/game_manager.h"
+#include "core/geometry/cutters.h"
+#include "core/layer_number.h"
+#include "core/sand/poly.h"
+#include "core/sand/sand_terrain.h"
+#include "data/local_db.h"
+#include "platform/physics/collider.h"
+#include "platform/physics/physics.h"
+#include "platform/storage/database.h"
+
+namespace scoopwell {
+namespace {
+
+using GameGlobals::cutRadius;
+
+void Dig(benchmark::State& state) {
+  BenchGame game;
+  const std::vector<Vec2> stroke = BenchGame::Stroke();
+  while (state.KeepRunningBatch(stroke.size() - 1)) {
+    state.PauseTiming();
+    game.PlayFullBoard();
+    state.ResumeTiming();
+    for (size_t i = 1; i < stroke.size(); ++i) {
+      GameManager::instance->sand().CutRoundedLine(stroke[i - 1], stroke[i], cutRadius);
+    }
+  }
+}
+BENCHMARK(Dig)->Unit(benchmark::kMicrosecond);
+
+// What the game hands to Clipper in one frame.
+struct Clipping {
+  std::vector<Paths> cells;
+  Path cutter;
+};
+
+std::vector<Clipping> RecordStroke() {
+  BenchGame game;
+  game.PlayFullBoard();
+  SandTerrain& sand = GameManager::instance->sand();
+  const std::vector<Vec2> stroke = BenchGame::Stroke();
+  std::vector<Clipping> frames;
+  for (size_t i = 1; i < stroke.size(); ++i) {
+    const Vec2 from = stroke[i - 1], to = stroke[i];
+    Clipping& frame = frames.emplace_back(Clipping{{}, GetCutterTouchPath(to, from, cutRadius)});
+    std::set<const PolyList*> seen;
+    for (const CastHit& hit : Physics::Get().CircleCast(
+             from, cutRadius, to - from, glm::distance(from, to), MaskOf(LayerNumber::Sand))) {
+      const Poly& piece = *hit.collider->node().Get<Poly>();
+      const PolyList* cell = sand.cell(piece.px, piece.py);
+      if (seen.insert(cell).second) frame.cells.push_back(cell->paths());
+    }
+    sand.CutRoundedLine(from, to, cutRadius);
+  }
+  return frames;
+}
+
+void DigBare(benchmark::State& state) {
+  using namespace ClipperLib;
+  const std::vector<Clipping> frames = RecordStroke();
+  while (state.KeepRunningBatch(frames.size())) {
+    for (const Clipping& frame : frames) {
+      for (const Paths& cell : frame.cells) {
+        Clipper clipper;
+        clipper.AddPaths(cell, ptSubject, true);
+        clipper.AddPath(frame.cutter, ptClip, true);
+        Paths result;
+        clipper.Execute(ctDifference, result, pftEvenOdd, pftEvenOdd);
+        SimplifyPolygons(result, pftPositive);
+        benchmark::DoNotOptimize(result);
+      }
+    }
+  }
+}
+BENCHMARK(DigBare)->Unit(benchmark::kMicrosecond);
+
+int LevelWithMostObstacles() {
+  const LocalDB& db = *LocalDB::instance;
+  std::pair<size_t, int> most{0, GameManager::firstLevelID};
+  for (const auto& level : db.content().Query<rows::Level>("SELECT * FROM Level")) {
+    most = std::max(most, {db.GetLevelDataForLevel(level).obstacles.size(), level.id});
+  }
+  return most.second;
+}
+
+// With the frame that follows, in which the old level is freed and the new one starts.
+void LevelBuild(benchmark::State& state) {
+  BenchGame game;
+  const int level_id = LevelWithMostObstacles();
+  state.SetLabel(fmt::format("level {}", level_id));
+  GameManager::instance->SwitchToLevel(level_id, false);
+  for (auto _ : state) {
+    GameManager::instance->RestartLevelNow();
+    game.driver().RunFrames(1);
+  }
+}
+BENCHMARK(LevelBuild)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+}  // namespace scoopwell
