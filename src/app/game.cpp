@@ -5,6 +5,7 @@
 #include "core/game_manager.h"
 #include "core/math/qb_random.h"
 #include "core/qb_tune.h"
+#include "data/player_data.h"
 #include "platform/base/device.h"
 #include "platform/scene/scene.h"
 #include "platform/services/deep_links.h"
@@ -19,6 +20,7 @@ void ResetProcessState() {
   QBTune::Reset();
   QBRandom::Reset();
   GameManager::firstLevelID = GameManager::kDefaultFirstLevelID;
+  PlayerData::Reset();
   UIManager::ResetState();
 }
 

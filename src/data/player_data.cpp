@@ -8,6 +8,7 @@
 #include "core/qb_tune.h"
 #include "data/local_db.h"
 #include "data/localization_manager.h"
+#include "data/owed_rewards.h"
 #include "platform/base/date_time.h"
 #include "platform/base/parse.h"
 #include "platform/storage/preferences.h"
@@ -138,6 +139,7 @@ void PlayerData::Init() {
   state.username = preferences.GetString(kUsernameKey);
   state.bought.Load();
   state.earned.Load();
+  owed_rewards::Pay();
 }
 
 void PlayerData::ResetScoreAndClearPrefs() {

@@ -5,6 +5,7 @@
 #include "core/math/qb_lerp.h"
 #include "core/qb_tune.h"
 #include "data/local_db.h"
+#include "data/owed_rewards.h"
 #include "data/player_data.h"
 #include "platform/audio/audio.h"
 #include "platform/services/hexfold_kit.h"
@@ -33,6 +34,11 @@ constexpr float kBeat = 0.25f;
 
 const GameGlobalsRemote& tune() { return QBTune::gameGlobalsRemoteTune; }
 bool ShowsExperience() { return tune().XPLadder || tune().leaderboard; }
+
+void Owe(int amount) {
+  using enum owed_rewards::Kind;
+  owed_rewards::Add(ShowsExperience() ? Experience : Coins, amount);
+}
 
 int MultiplierIndex() { return Preferences::Get().GetInt(kMultiplierIndexKey, -1); }
 int Multiplier() { return kMultipliers[std::max(MultiplierIndex(), 0) % kMultipliers.size()]; }
@@ -118,7 +124,7 @@ void LevelCompleteView::ClaimButtonTapped() {
     for (Node* button : {claimButton, rewardButton}) button->SetActive(false);
   }
   if (reward_ == 0 || tune().leaderboard) return UIManager::instance->NextLevelTapped();
-  owed_ += reward_;
+  Owe(reward_);
   StartRoutine(counting_, Count_CR(reward_));
 }
 
@@ -135,24 +141,14 @@ void LevelCompleteView::RewardedVideoForRewardCompleted(bool success, int earned
   Log("RewardedVideoForRewardCompleted success:{}", success ? "True" : "False");
   if (!success) return;
   rewardTaken_ = true;
-  owed_ += earned;
-  if (!active) return PayWhatIsOwed();
+  Owe(earned);
+  if (!active) return owed_rewards::Pay();
 
   for (Node* button : {claimButton, rewardButton}) button->SetActive(false);
   if (tune().leaderboard) {
     StartRoutine(counting_, Leaderboard_CR(reward_ + earned));
   } else {
     StartRoutine(counting_, Count_CR(earned));
-  }
-}
-
-void LevelCompleteView::PayWhatIsOwed() {
-  const int amount = std::exchange(owed_, 0);
-  if (amount == 0) return;
-  if (ShowsExperience()) {
-    PlayerData::SetXP(PlayerData::xp() + amount);
-  } else {
-    PlayerData::SetCoins(PlayerData::coins() + amount);
   }
 }
 
@@ -164,7 +160,7 @@ Routine LevelCompleteView::Count_CR(int total) {
     co_await CountLabel_CR(reward_, total, 2 * kBeat);
     co_await Seconds(kBeat);
   }
-  PayWhatIsOwed();
+  owed_rewards::Pay();
   Audio::Get().PlayOneShot("Count");
   co_await CountLabel_CR(total, 0, multiplied ? 3 * kBeat : kBeat);
   if (multiplied) co_await Seconds(3 * kBeat);
@@ -183,7 +179,7 @@ Routine LevelCompleteView::Leaderboard_CR(int total) {
   rewardParty->Show();
   rewardLabel->SetText(fmt::format("+{}", total));
   co_await Seconds(kBeat);
-  PayWhatIsOwed();
+  owed_rewards::Pay();
   LeaderboardDone();
 }
 

@@ -6,6 +6,7 @@
 #include "core/solution/solution_control.h"
 #include "data/local_db.h"
 #include "data/localization_manager.h"
+#include "data/owed_rewards.h"
 #include "data/player_data.h"
 #include "data/text_forms.h"
 #include "editor/admin/admin_settings_view.h"
@@ -126,7 +127,7 @@ void LevelCompleteView::SetupMinigameResult(int score, int bestScore, int scoreT
 
 void LevelCompleteView::Hide() {
   for (RoutineHandle* routine : {&appearing_, &counting_, &leaving_}) routine->Stop();
-  PayWhatIsOwed();
+  owed_rewards::Pay();
   ViewScript::Hide();
 }
 

@@ -45,9 +45,6 @@ class LevelCompleteView : public ViewScript {
   void EndLeaderboard();
 
   void OnCreate() override;
-  // The app may end in the middle of a count.
-  void OnAppPause(bool) override { PayWhatIsOwed(); }
-  void OnAppQuit() override { PayWhatIsOwed(); }
 
   Text* title = nullptr;
   Text* minigameLabel = nullptr;
@@ -103,15 +100,12 @@ class LevelCompleteView : public ViewScript {
   void ShowReward();
   void CreditForLeaderboard();
   void RewardedVideoForRewardCompleted(bool success, int earned);
-  void PayWhatIsOwed();
   Routine Count_CR(int total);
   Routine CountLabel_CR(int from, int to, float seconds);
   Routine Leaderboard_CR(int total);
 
   // In coins or experience; 0 when this win pays nothing.
   int reward_ = 0;
-  // Claimed or earned by a video, but not in the wallet until the count says so.
-  int owed_ = 0;
   bool rewardTaken_ = false;
   bool showConfetti_ = true;
   // In unscaled time.
