@@ -6,7 +6,9 @@
 #include "core/level/level_builder.h"
 #include "core/level/level_links.h"
 #include "core/level/onboarding_tutorial.h"
+#include "core/level/play_events.h"
 #include "core/model/theme.h"
+#include "core/obstacles/obstacle_setup.h"
 #include "core/sand/sand_digger.h"
 #include "core/sand/sand_terrain.h"
 #include "core/sign_in_reminder.h"
@@ -67,6 +69,8 @@ void GameManager::AddCollaborators() {
   sand_ = soilParent->Get<SandTerrain>();
   digger_ = std::make_unique<SandDigger>();
   builder_ = &node().Add<LevelBuilder>();
+  obstacles_ = &node().Add<ObstacleSetup>();
+  events_ = &node().Add<PlayEvents>();
   onboarding_ = &node().Add<OnboardingTutorial>();
   solutions_ = &node().Add<SolutionControl>();
   adverts_ = &node().Add<Adverts>();

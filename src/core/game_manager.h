@@ -25,8 +25,10 @@ class LevelBuilder;
 class LevelLinks;
 class Light;
 class LocalDB;
+class ObstacleSetup;
 class OnboardingTutorial;
 class ParticleEmitter;
+class PlayEvents;
 class SandDigger;
 class SandTerrain;
 class SignInReminder;
@@ -62,6 +64,8 @@ class GameManager : public Component {
   SandTerrain& sand() const { return *sand_; }
   SandDigger& digger() const { return *digger_; }
   LevelBuilder& builder() const { return *builder_; }
+  ObstacleSetup& obstacles() const { return *obstacles_; }
+  PlayEvents& events() const { return *events_; }
   OnboardingTutorial& onboarding() const { return *onboarding_; }
   SolutionControl& solutions() const { return *solutions_; }
   Adverts& adverts() const { return *adverts_; }
@@ -225,6 +229,8 @@ class GameManager : public Component {
   SandTerrain* sand_ = nullptr;
   std::unique_ptr<SandDigger> digger_;
   LevelBuilder* builder_ = nullptr;
+  ObstacleSetup* obstacles_ = nullptr;
+  PlayEvents* events_ = nullptr;
   OnboardingTutorial* onboarding_ = nullptr;
   SolutionControl* solutions_ = nullptr;
   Adverts* adverts_ = nullptr;

@@ -4,6 +4,8 @@
 #include <nlohmann/json.hpp>
 
 #include "core/game_manager.h"
+#include "core/level/level_builder.h"
+#include "core/obstacles/obstacle_setup.h"
 #include "core/sand/sand_terrain.h"
 #include "data/player_data.h"
 #include "drive/arguments.h"
@@ -12,6 +14,7 @@
 #include "platform/physics/rigid_body.h"
 #include "platform/ui/ui.h"
 #include "play/ball/ball_script.h"
+#include "play/obstacles/obstacle_script.h"
 #include "rewards/skins/skin.h"
 #include "screens/ui_manager.h"
 
@@ -45,6 +48,24 @@ Json Balls() {
   return balls;
 }
 
+// One that is gone, or could not be built, stands where its record says.
+Json Obstacles() {
+  Json obstacles = Json::array();
+  const GameManager* game = GameManager::instance;
+  if (!game || !game->builder().hasLevel()) return obstacles;
+  for (const auto& record : game->levelData->obstacles) {
+    const ObstacleScript* object = game->obstacles().Find(*record);
+    const Vec2 position = object ? XY(object->movingPart().position()) : record->pos;
+    obstacles.push_back(
+        {{"type", NameOf(record->type)},
+         {"x", Rounded(position.x)},
+         {"y", Rounded(position.y)},
+         {"angle", Rounded(object ? object->movingPart().angle() : record->rotation)},
+         {"active", object && object->inPlay()}});
+  }
+  return obstacles;
+}
+
 Json Controls() {
   Json controls = Json::array();
   for (const auto& control : Ui::Get().Controls()) {
@@ -68,6 +89,7 @@ const std::pair<std::string_view, Json (*)()> kFields[] = {
     {"ballsLeft", BallsLeft},
     {"sandArea", SandArea},
     {"balls", Balls},
+    {"obstacles", Obstacles},
     {"controls", Controls},
     {"texts", [] { return Json(Ui::Get().VisibleTexts()); }},
     {"missing", [] { return Json(package::Missing()); }},

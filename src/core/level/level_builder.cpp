@@ -8,6 +8,7 @@
 #include "core/layer_number.h"
 #include "core/level/level_look.h"
 #include "core/math/qb_random.h"
+#include "core/obstacles/obstacle_setup.h"
 #include "core/sand/sand_digger.h"
 #include "core/sand/sand_terrain.h"
 #include "core/solution/solution_control.h"
@@ -30,8 +31,6 @@
 namespace scoopwell {
 namespace {
 
-// Just enough that a ball the sand hugs does not start inside it.
-constexpr float kSnugHolePadding = 0.02f;
 constexpr Vec2 kCupHoleOffset{0, 1};
 
 struct SolverIterations {
@@ -171,6 +170,10 @@ void LevelBuilder::SetupCup(BallScript& ball, const BallItem& item, int index) {
 void LevelBuilder::BuildObstacles() {
   LevelData& level = *Game().levelData;
   PutPegsLast(level);
+  for (int index = 0; index < std::ssize(level.obstacles); ++index) {
+    Game().obstacles().SetupObstacle(index, level.obstacles[index], kPlayDepth,
+                                     ObstacleSetup::kHolePadding, /*main_dy=*/0);
+  }
   // Once more, for an obstacle may have filled sand in.
   for (const auto& item : level.ballItems) {
     CutStartHole(*item);

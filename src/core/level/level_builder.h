@@ -14,6 +14,8 @@ class BallScript;
 
 // How far behind the face of the sand the balls and cups stand.
 inline constexpr float kPlayDepth = 2.6f;
+// Just enough that a ball the sand hugs does not start inside it.
+inline constexpr float kSnugHolePadding = 0.02f;
 
 class LevelBuilder : public Component {
  public:

@@ -55,6 +55,12 @@ void ObstacleScript::BombDetonated(Vec2 center, float radius, float effectRadius
   if (rigidBody && blast.reaches()) StartRoutine(BlastWave_CR(rigidBody, blast));
 }
 
+const Node& ObstacleScript::movingPart() const { return rigidBody ? rigidBody->node() : node(); }
+
+bool ObstacleScript::inPlay() const {
+  return node().activeInScene() && !isBroken && node().layer() != LayerNumber::Hidden;
+}
+
 void ObstacleScript::DidTilt(Vec3 tilt) {
   if (rigidBody) rigidBody->AddForce(XY(tilt) * kTiltShare * GameGlobals::tiltForce);
 }

@@ -29,6 +29,11 @@ class ObstacleScript : public Component, public PlayObject {
   void BombDetonated(Vec2 center, float radius, float effectRadius);
   void DidTilt(Vec3 tilt);
 
+  // The part whose pose tells where the obstacle is: the one with the body, if there is one.
+  virtual const Node& movingPart() const;
+  // False once it has exploded, popped, broken, burnt away or been taken.
+  virtual bool inPlay() const;
+
   bool paused() const { return hold_.held(); }
 
   void Pause() override;

@@ -2,7 +2,10 @@
 
 #include <algorithm>
 
+#include "core/game_manager.h"
 #include "core/layer_number.h"
+#include "core/obstacles/obstacle_setup.h"
+#include "core/obstacles/obstacle_site.h"
 #include "platform/audio/audio_source.h"
 #include "platform/physics/collider.h"
 #include "platform/render/mesh_renderer.h"
@@ -158,6 +161,13 @@ void BuildHoop(Node& node) {
   inside.Add<BoxCollider>(Vec2(1, 0.4f)).SetTrigger(true);
 }
 
+void SetUpHoop(const ObstacleSite& site) {
+  HoopScript& hoop = *site.object.Get<HoopScript>();
+  hoop.Setup();
+  GameManager::instance->obstacles().currentHoop = hoop;
+  hoop.UpdateClothWithCurrentBallList();
+}
+
 }  // namespace
 
 void RegisterCupTemplates() {
@@ -167,7 +177,7 @@ void RegisterCupTemplates() {
   templates.Register("SlimeCup", BuildSlimeCup);
   templates.Register("BasketCup", BuildBasketCup);
   templates.Register("BasketCup2", BuildBasketCup2);
-  templates.Register("Obstacles/Hoop", BuildHoop);
+  RegisterObstacle(ObstacleType::Hoop, BuildHoop, SetUpHoop);
   templates.Register("GoalParty", BuildGoalParty);
 }
 
