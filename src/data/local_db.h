@@ -172,6 +172,11 @@ class LocalDB : public Referable {
   bool isWizard = false;
   bool isBetaTester = false;
 
+  // The first level of a stage that was unlocked elsewhere, or 0. The screen that goes there clears
+  // it.
+  int stageWasUnlocked = 0;
+  int insaneStageWasUnlocked = 0;
+
   // A change that the server should hear of. The stored row is marked as not uploaded by then.
   Event<const LevelStats&> progressChanged;
 
