@@ -19,7 +19,8 @@ void BuildLoadingScene(Node& top) {
 
 void BuildGameScene(Node& top) {
   BuildPlayScene(top);
-  top.AddChild("Canvas", BuildGameCanvas);
+  // The layouts ask for texts in the player's language, so they wait until the databases are open.
+  Scene::Get().loaded.Subscribe(&top, [&top] { top.AddChild("Canvas", BuildGameCanvas); });
 }
 
 }  // namespace

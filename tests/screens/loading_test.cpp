@@ -22,6 +22,7 @@ TEST(LoadingTest, ShowsItsEditionForASecondThenFillsTheTuningAndOpensTheGame) {
     const auto runUntil = [&](float seconds) {
       while (Time::Get().now() < seconds) engine.RunFrame(1.0 / 60);
     };
+    const LogCapture log;
     StartGame();
     runUntil(0.95f);
     ASSERT_EQ(Scene::Get().index(), kLoadingScene);
@@ -33,6 +34,7 @@ TEST(LoadingTest, ShowsItsEditionForASecondThenFillsTheTuningAndOpensTheGame) {
     runUntil(1.2f);
     EXPECT_EQ(Scene::Get().index(), kGameScene);
     EXPECT_EQ(QBTune::gameGlobalsRemoteTune.undosForRV, 9);
+    EXPECT_EQ(log.Count("not ready yet"), 0) << "a layout was built without its translations";
   }
 }
 
