@@ -82,6 +82,7 @@ void GameManager::OnStart() {
   Log("Game Manager start");
   LoadThemePack();
   SyncAllData();
+  PlayerData::RecallNextLevel();
   UIManager::StateDidChange(GameState::mainView);
   CheckCountry();
   links().Listen();

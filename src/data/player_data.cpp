@@ -189,6 +189,14 @@ void PlayerData::LevelCompleted(const rows::Level& level, bool firstTime) {
   if (picker == rows::Stage::kInsanePicker) SetNextInsaneLevelID(nextLevelInfo->level_id);
 }
 
+void PlayerData::RecallNextLevel() {
+  // Entering a level of the main path makes the two ids equal; only its win parts them.
+  const bool leftAtAWin = level_id() == Preferences::Get().GetInt(kLastLevelKey) &&
+                          level_id() != next_default_level_id() &&
+                          LocalDB::instance->IsLevelSolved(level_id());
+  if (leftAtAWin) nextLevelInfo = LocalDB::instance->FindNextLevelInfo(level_id(), false);
+}
+
 void PlayerData::CheckAndRestoreLevelID() {
   const GameManager* game = GameManager::instance;
   if (!game || !game->levelData) return;

@@ -58,6 +58,8 @@ class PlayerData {
   static void EnterNewLevel(const rows::Level& level, bool minigame);
   // Moves the level's path on to the level after it.
   static void LevelCompleted(const rows::Level& level, bool firstTime);
+  // For a game that ended on the level-complete screen: the player still moves on from there.
+  static void RecallNextLevel();
   // After a special or unpublished level, goes back to the main path.
   static void CheckAndRestoreLevelID();
   static void RestoreLevelIDToLastPlayed();

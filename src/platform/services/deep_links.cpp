@@ -34,6 +34,8 @@ std::string UnescapeUrl(std::string_view text) {
   return plain;
 }
 
+void DeepLinks::Receive(std::string url) { waiting_.push_back(std::move(url)); }
+
 void DeepLinks::Deliver() {
   if (waiting_.empty() || !linkActivated.hasSubscribers()) return;
   for (const std::string& url : std::exchange(waiting_, {})) linkActivated.Raise(Parse(url));

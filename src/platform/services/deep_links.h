@@ -26,7 +26,7 @@ class DeepLinks : public Current<DeepLinks> {
 
   // A link waits until somebody listens, so the one that started the game is not lost while it
   // loads.
-  void Receive(std::string url) { waiting_.push_back(std::move(url)); }
+  void Receive(std::string url);
   void Deliver();
 
  private:
