@@ -3,11 +3,13 @@
 #include "core/camera/camera_script.h"
 #include "core/camera/optimize_fps.h"
 #include "core/game_manager.h"
+#include "core/layer_number.h"
 #include "core/prefab_manager.h"
 #include "data/localization_manager.h"
 #include "editor/admin/admin_settings_view.h"
 #include "editor/level_editor.h"
 #include "platform/audio/audio_source.h"
+#include "platform/physics/layer_mask.h"
 #include "platform/physics/physics.h"
 #include "platform/render/camera.h"
 #include "platform/render/light.h"
@@ -33,6 +35,7 @@ void BuildPlayCamera(Node& node) {
   node.SetPosition({kBoardCenterX, 0, 0});
   Camera& camera = node.Add<Camera>();
   camera.isMain = true;
+  camera.layerMask = ~MaskOf(LayerNumber::Hidden);
   camera.fieldOfView = kFieldOfView;
   node.Add<CameraScript>().tilt = kCameraTilt;
   node.AddChild("Backdrop", BuildBackdrop);

@@ -3,9 +3,13 @@
 #include "app/play_scene.h"
 #include "core/qb_tune.h"
 #include "platform/scene/scene.h"
+#include "play/templates/balloons.h"
 #include "play/templates/balls.h"
 #include "play/templates/board.h"
+#include "play/templates/bombs.h"
 #include "play/templates/cups.h"
+#include "play/templates/pickups.h"
+#include "play/templates/special_balls.h"
 #include "screens/layouts/game_canvas.h"
 #include "screens/layouts/loading_layout.h"
 
@@ -31,6 +35,10 @@ void RegisterScenesAndTemplates() {
   RegisterBoardTemplates();
   RegisterBallTemplates();
   RegisterCupTemplates();
+  RegisterBombTemplates();
+  RegisterBalloonTemplates();
+  RegisterSpecialBallTemplates();
+  RegisterPickupTemplates();
 }
 
 }  // namespace scoopwell

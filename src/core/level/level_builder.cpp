@@ -24,6 +24,8 @@
 #include "play/ball/ball_script.h"
 #include "play/board/board_frame_script.h"
 #include "play/cups/basket_script.h"
+#include "play/obstacles/balloons/balloon2_script.h"
+#include "play/obstacles/balloons/balloon_script.h"
 #include "rewards/skins/skin.h"
 #include "screens/game/game_view.h"
 #include "screens/popups/popup_view.h"
@@ -123,6 +125,8 @@ void LevelBuilder::BuildSandAndBalls() {
   hasLevel_ = true;
 
   game.totalBalls = game.ballsLeft = 0;
+  BalloonScript::list.clear();
+  Balloon2Script::list.clear();
   if (!GameGlobals::oldPinkBall) TurnPinkObstaclesIntoBalls(level);
   if (level.levelType != LevelType::basketball) SetupBallsAndCups();
   if (!LevelEditor::IsEditing()) {

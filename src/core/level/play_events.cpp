@@ -2,6 +2,7 @@
 
 #include "core/game_manager.h"
 #include "core/layer_number.h"
+#include "core/prefab_manager.h"
 #include "core/sand/sand_terrain.h"
 #include "core/solution/solution_control.h"
 #include "data/player_data.h"
@@ -12,7 +13,9 @@
 #include "play/ball/ball_script.h"
 #include "play/common/blast_targets.h"
 #include "play/cups/basket_script.h"
+#include "play/obstacles/bombs/explosion.h"
 #include "play/obstacles/obstacle_script.h"
+#include "screens/effects/star_party.h"
 
 namespace scoopwell {
 namespace {
@@ -59,6 +62,15 @@ void Push(const Node& object, Vec2 center, float bombSize, float reach) {
     ball->BombDetonated(center, bombSize, reach);
   } else if (auto* machine = object.GetInParents<BlastedMachine>()) {
     machine->BombDetonated(center, bombSize, reach);
+  }
+}
+
+void ShowBlast(Vec3 position, float bombSize) {
+  if (Node* overlay = PrefabManager::instance->GetInstance("Explosion", nullptr, position)) {
+    overlay->Get<Explosion>()->Show(bombSize);
+  }
+  if (Node* party = GameManager::instance->AddLevelObject("BombParty", position)) {
+    party->Get<StarParty>()->Show(bombSize);
   }
 }
 
@@ -126,6 +138,7 @@ void PlayEvents::Detonate(const Node& bombObj, float bombSize) {
   for (const Ref<Node>& object : ObjectsWithin(center, reach, kPushed)) {
     if (object && object != &bombObj) Push(*object, center, bombSize, reach);
   }
+  ShowBlast(bombObj.position(), bombSize);
   for (const Ref<Node>& object : ObjectsWithin(center, crater, kFragile)) {
     auto* victim = object ? object->Get<CraterVictim>() : nullptr;
     if (victim) victim->BombDetonatedAndCutHole(center, bombSize, crater);

@@ -6,6 +6,7 @@
 #include "core/layer_number.h"
 #include "core/math/qb_math.h"
 #include "core/sand/sand_terrain.h"
+#include "platform/audio/audio.h"
 #include "platform/base/time.h"
 #include "platform/physics/contact.h"
 #include "platform/physics/rigid_body.h"
@@ -18,6 +19,7 @@
 #include "play/common/tags.h"
 #include "play/cups/basket_script.h"
 #include "play/cups/hoop_script.h"
+#include "play/obstacles/pickups/coin_script.h"
 #include "screens/settings/settings_view.h"
 
 namespace scoopwell {
@@ -35,6 +37,11 @@ constexpr float kVolumePerHitSpeed = 0.01f;
 constexpr float kSwishHalfWidth = 1;
 constexpr float kFlattestSwish = 4;
 constexpr float kSwishForce = 10;
+
+void TakeStar(Node& star) {
+  star.SetActive(false);
+  if (SettingsView::instance->soundOn()) Audio::Get().PlayOneShot("Stars");
+}
 
 HoopScript* HoopOf(const Node& part) {
   return part.parent() ? part.parent()->Get<HoopScript>() : nullptr;
@@ -108,6 +115,7 @@ bool BallScript::DieOnSpikes(const Contact& contact) {
   }
   Vanish();
   if (ballItem->hasCup()) game.GameOver();
+  ReleaseBalloons();
   return true;
 }
 
@@ -141,7 +149,8 @@ void BallScript::HitCup(const Node& part, float hitSpeed) {
 }
 
 void BallScript::OnTriggerBegin(Collider& other) {
-  if (other.node().layer() == LayerNumber::Star) other.node().SetActive(false);
+  if (other.node().layer() == LayerNumber::Star) TakeStar(other.node());
+  if (auto* coin = other.node().Get<CoinScript>()) coin->Pickup();
   if (other.node().tag() == tags::kInsideBasket) DropThroughHoop(other.node());
 }
 

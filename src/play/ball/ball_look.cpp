@@ -8,6 +8,7 @@
 #include "platform/scene/node.h"
 #include "play/ball/ball_script.h"
 #include "play/ball/face_script.h"
+#include "play/common/squish.h"
 #include "screens/settings/settings_view.h"
 
 namespace scoopwell {
@@ -44,14 +45,7 @@ void BallScript::Bounce(float strength) { StartRoutine(squishing_, Squish_CR(str
 
 Routine BallScript::Squish_CR(float strength) {
   if (face) face->Bounce(lastContact_);
-  const float depth = QBLerp::EaseInCubic(
-      0, kDeepestSquish, QBMath::ProgressInIntervall(strength, 0, kHardestHitSpeed), 1);
-  const Vec3 squished(1 - depth, 1 + depth, 1);
-  for (float t = 0; t < 1; t += Time::Get().step()) {
-    scaleObject->SetScale(QBLerp::EaseOutBounce(squished, Vec3(1), t, 1));
-    co_await NextFrame();
-  }
-  scaleObject->SetScale(1);
+  co_await SpringBack_CR(*scaleObject, SquishDepth(strength, kHardestHitSpeed, kDeepestSquish), 1);
 }
 
 // The squish lies along the line to the last contact, while the model inside it rolls on.

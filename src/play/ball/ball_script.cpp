@@ -13,16 +13,12 @@
 #include "platform/render/mesh_renderer.h"
 #include "play/ball/face_script.h"
 #include "play/common/blast.h"
+#include "play/common/sand_damping.h"
 
 namespace scoopwell {
 namespace {
 
-// Speeds, in board units a second. A slow ball is braked a little in every step, so that it really
-// does come to rest.
-constexpr float kStartsMovingSpeed = 0.5f;
-constexpr float kBrakedBelowSpeed = 2;
-constexpr float kBrakingPerStep = 0.01f;
-constexpr float kStoppedSpeed = 0.01f;
+// In board units a second.
 constexpr float kWorthWatchingSpeed = 1;
 // A ball is lost when it is both this fast and this low.
 constexpr float kLostSpeed = 100;
@@ -79,20 +75,16 @@ void BallScript::OnStep() {
   if (speed > kLostSpeed && node().position().y < kLostHeight) {
     Log("Ball lost");
     Vanish();
-    if (game.levelData->levelType == LevelType::normal && ballItem->hasCup()) game.GameOver();
+    if (game.levelData->levelType != LevelType::normal) return;
+    if (ballItem->hasCup()) game.GameOver();
+    ReleaseBalloons();
   }
 }
 
 void BallScript::SlowToRest() {
-  if (speed >= kBrakedBelowSpeed) return;
-  speed = std::max(speed - kBrakingPerStep, 0.f);
-  if (speed >= kStoppedSpeed) {
-    rigidBody->SetVelocity(Normalized(vel_) * speed);
-    return;
-  }
-  speed = 0;
+  speed = BrakeWhenSlow(*rigidBody);
+  if (speed > 0) return;
   vel_ = {};
-  rigidBody->SetVelocity({});
   isMoving = false;
   CheckBallInBasket();
 }

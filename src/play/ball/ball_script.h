@@ -15,6 +15,7 @@
 #include "play/common/body_hold.h"
 #include "play/common/play_object.h"
 #include "play/common/undo_stack.h"
+#include "play/obstacles/balloons/balloon_carrier.h"
 
 namespace scoopwell {
 
@@ -25,7 +26,7 @@ class RigidBody;
 class SurfaceSounds;
 struct BallItem;
 
-class BallScript : public Component, public PlayObject {
+class BallScript : public Component, public PlayObject, public BalloonCarrier {
  public:
   void Setup(std::shared_ptr<BallItem> item, int ballIndex);
 

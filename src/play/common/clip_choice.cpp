@@ -23,6 +23,10 @@ AudioClip ChooseAnotherClip(const std::vector<AudioClip>& clips, const AudioClip
   return *other;
 }
 
+AudioClip ChooseAnyClip(const std::vector<AudioClip>& clips) {
+  return clips.empty() ? AudioClip() : clips[QBRandom::Range(0, static_cast<int>(clips.size()))];
+}
+
 void PlayAnotherClip(AudioSource& source, const std::vector<AudioClip>& clips) {
   source.Play(ChooseAnotherClip(clips, source.clip()));
 }

@@ -13,6 +13,8 @@ class AudioSource;
 // the list is empty.
 AudioClip ChooseAnotherClip(const std::vector<AudioClip>& clips, const AudioClip& last);
 
+// The same, when a repeat does no harm.
+AudioClip ChooseAnyClip(const std::vector<AudioClip>& clips);
 // Plays one that differs from the source's present clip.
 void PlayAnotherClip(AudioSource& source, const std::vector<AudioClip>& clips);
 

@@ -12,6 +12,11 @@ class RigidBody;
 // velocity and speed from before the contact, and answers the new speed.
 float DampOnSand(RigidBody& body, Vec2 velocityBefore, float speedBefore);
 
+// A ball that has been faster than this is braked in every step, until it is at rest again.
+inline constexpr float kStartsMovingSpeed = 0.5f;
+// Takes a little from a slow body, so that it really does come to rest. Answers the new speed.
+float BrakeWhenSlow(RigidBody& body);
+
 // For things that slide: only the loss.
 void ScrapeOnSand(RigidBody& body);
 

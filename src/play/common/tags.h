@@ -5,9 +5,13 @@
 
 namespace scoopwell::tags {
 
+inline constexpr std::string_view kAccelerator = "accelerator";
+inline constexpr std::string_view kAir = "air";
 inline constexpr std::string_view kArc = "arc";
 inline constexpr std::string_view kBall = "ball";
 inline constexpr std::string_view kBalloon = "balloon";
+inline constexpr std::string_view kBumper = "bumper";
+inline constexpr std::string_view kCoin = "coin";
 inline constexpr std::string_view kHinge = "hinge";
 inline constexpr std::string_view kInsideBasket = "insideBasket";
 inline constexpr std::string_view kRock = "rock";

@@ -12,6 +12,7 @@
 #include "play/common/sand_damping.h"
 #include "play/common/surface_sounds.h"
 #include "play/common/tags.h"
+#include "play/obstacles/bombs/bomb_script.h"
 
 namespace scoopwell {
 namespace {
@@ -52,7 +53,10 @@ void ObstacleScript::UndoBreak() { node().SetLayer(LayerNumber::Wall); }
 
 void ObstacleScript::BombDetonated(Vec2 center, float radius, float effectRadius) {
   const Blast blast = Blast::At(XY(node().position()), center, radius, effectRadius);
-  if (rigidBody && blast.reaches()) StartRoutine(BlastWave_CR(rigidBody, blast));
+  if (rigidBody && blast.reaches()) {
+    auto* bomb = node().Get<BombScript>();
+    bomb ? bomb->ExplodeOnBlast(blast.delay) : StartRoutine(BlastWave_CR(rigidBody, blast));
+  }
 }
 
 const Node& ObstacleScript::movingPart() const { return rigidBody ? rigidBody->node() : node(); }

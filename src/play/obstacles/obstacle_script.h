@@ -11,13 +11,14 @@
 #include "play/common/body_hold.h"
 #include "play/common/play_object.h"
 #include "play/common/undo_stack.h"
+#include "play/obstacles/balloons/balloon_carrier.h"
 
 namespace scoopwell {
 
 class SurfaceSounds;
 struct Obstacle;
 
-class ObstacleScript : public Component, public PlayObject {
+class ObstacleScript : public Component, public PlayObject, public BalloonCarrier {
  public:
   virtual void Setup(std::shared_ptr<Obstacle> record, int obstacleIndex);
   virtual void UpdateScale(Vec3 scale);
@@ -33,6 +34,9 @@ class ObstacleScript : public Component, public PlayObject {
   virtual const Node& movingPart() const;
   // False once it has exploded, popped, broken, burnt away or been taken.
   virtual bool inPlay() const;
+
+  // Whether the recorded move is one of this obstacle's.
+  bool IsOwn(const SolutionPlayback& move) const;
 
   bool paused() const { return hold_.held(); }
 
@@ -70,9 +74,6 @@ class ObstacleScript : public Component, public PlayObject {
   bool editable = false;
 
  protected:
-  // Whether the recorded move is one of this obstacle's.
-  bool IsOwn(const SolutionPlayback& move) const;
-
   BodyHold hold_;
   // Where it was at the last recorded move.
   Vec3 lastPos_;

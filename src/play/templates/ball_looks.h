@@ -3,6 +3,7 @@
 
 #include <functional>
 
+#include "platform/base/math.h"
 #include "platform/render/material.h"
 #include "rewards/skins/skin.h"
 
@@ -19,6 +20,9 @@ struct BallLook {
   // Adds ears, leaves and the like to the model, which is one unit across.
   std::function<void(Node& model)> decorate;
 };
+
+// Paints a pattern from the colour at each point of a sphere of radius 1 that faces -z.
+TexturePtr BallPattern(Color (*colorAt)(Vec3 point));
 
 // A skin without a look of its own has the plain ball's.
 BallLook LookOf(Skin skin);

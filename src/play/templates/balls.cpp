@@ -62,13 +62,7 @@ void AddLook(BallScript& ball, const BallLook& look) {
   ball.renderer = &AddModel(model, "Sphere", BallMesh(),
                             Share(Material{.texture = look.pattern, .gloss = look.gloss}));
 
-  if (look.hasShine) {
-    static const MaterialPtr kShine = Share(Material{.texture = Picture("Face/Shine").Decal(),
-                                                     .unlit = true,
-                                                     .blend = Blend::Transparent,
-                                                     .order = kShineOrder});
-    ball.shineObject = &AddModel(model, "Shine", BallDecalMesh(), kShine).node();
-  }
+  if (look.hasShine) ball.shineObject = &AddShine(model);
   if (look.hasFace) {
     ball.face = model.AddChild("Face", BuildFace).Get<FaceScript>();
     ball.face->ball = &ball;
@@ -134,6 +128,14 @@ void BuildBallParty(Node& node) {
 }
 
 }  // namespace
+
+Node& AddShine(Node& model, bool overGlass) {
+  const Material shine{.texture = Picture("Face/Shine").Decal(),
+                       .unlit = true,
+                       .blend = Blend::Transparent,
+                       .order = overGlass ? 1 : kShineOrder};
+  return AddModel(model, "Shine", BallDecalMesh(), Share(shine)).node();
+}
 
 void RegisterBallTemplates() {
   Templates& templates = Templates::Get();

@@ -1,0 +1,8 @@
+// The templates of the two kinds of balloon.
+#pragma once
+
+namespace scoopwell {
+
+void RegisterBalloonTemplates();
+
+}  // namespace scoopwell

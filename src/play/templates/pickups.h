@@ -1,0 +1,8 @@
+// The templates of what a ball collects: coins and stars.
+#pragma once
+
+namespace scoopwell {
+
+void RegisterPickupTemplates();
+
+}  // namespace scoopwell
