@@ -18,6 +18,8 @@
 #include "platform/ui/canvas.h"
 #include "play/common/collision_layers.h"
 #include "play/templates/board.h"
+#include "play/templates/solution_arrow.h"
+#include "core/solution/solution_script.h"
 #include "play/templates/board_effects.h"
 
 namespace scoopwell {
@@ -52,6 +54,7 @@ void BuildGameLevel(Node& level) {
   level.AddChild("Balls");
   level.AddChild("Baskets");
   level.AddChild("Marker", BuildRecordingMarker);
+  level.AddChild("SolutionArrow", BuildSolutionArrow);
 }
 
 void AddFrameRateKeeper(Node& top, const Node& level) {
@@ -71,6 +74,7 @@ void AddGameManager(Node& top, Node& level) {
   game.ballsParent = level.Find("Balls");
   game.basketsParent = level.Find("Baskets");
   game.marker = level.Find("Marker");
+  game.solutionArrow = level.Find("SolutionArrow")->Get<SolutionScript>();
   game.gameLight = level.Find("Directional Light")->Get<Light>();
   game.levelParty = level.Find("BoardFrame/Main Camera/LevelParty")->Get<ParticleEmitter>();
   game.wallMaterial = Share(Material{.gloss = 0.3f});

@@ -135,7 +135,9 @@ void GameManager::OnStep() {
   // The game-over screen offers a skip too.
   const bool canSkip = playing || UIManager::state == GameState::gameOverView;
   if (std::exchange(skipLevelInNextFrame, false) && canSkip) return SkipLevelNow();
-  if (playing) solutions().RecordStep();
+  if (!playing) return solutions().AbandonUndo();
+  solutions().RecordStep();
+  solutions().ReplayStep();
 }
 
 void GameManager::ReloadScene() { Scene::Get().Reload(); }

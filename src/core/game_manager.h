@@ -33,6 +33,7 @@ class SandDigger;
 class SandTerrain;
 class SignInReminder;
 class SolutionControl;
+class SolutionScript;
 struct Material;
 struct Theme;
 struct ThemePack;
@@ -153,6 +154,8 @@ class GameManager : public Component {
   Ref<Node> basketsParent;
   // Follows the pointer while a solution is recorded.
   Ref<Node> marker;
+  // Draws the stroke of a hint.
+  Ref<SolutionScript> solutionArrow;
   Ref<Light> gameLight;
   // Takes the theme's frame colour.
   std::shared_ptr<Material> wallMaterial;

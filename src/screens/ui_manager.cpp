@@ -36,6 +36,7 @@ void UIManager::BackButtonTapped() {
   Log("Back button tapped");
   if (state == GameState::gameView) {
     SolutionControl& solutions = GameManager::instance->solutions();
+    solutions.CleanUp();
     if (solutions.isRecordingSolution) solutions.EndRecordSolution(false);
   }
   StateDidChange(backState);

@@ -50,14 +50,10 @@ void Foreground(Driver& driver, Arguments&) {
 
 void Relaunch(Driver& driver, Arguments&) { driver.Relaunch(); }
 
-void Include(Driver& driver, Arguments& args) {
-  const std::string file = args.Rest("a file");
-  std::ifstream script(file);
-  if (!script) Fail("cannot read {}", file);
-  if (const auto failure = driver.Run(script)) Fail("{}, {}", file, *failure);
-}
+void Include(Driver& driver, Arguments& args) { RunScript(driver, args.Rest("a file")); }
 
 const std::map<std::string_view, void (*)(Driver&, Arguments&)> kCommands = {
+    {"autoplay", commands::Autoplay},
     {"await", commands::Await},
     {"background", Background},
     {"clock", SetClock},
@@ -69,6 +65,7 @@ const std::map<std::string_view, void (*)(Driver&, Arguments&)> kCommands = {
     {"level", commands::Level},
     {"link", Link},
     {"load", commands::Load},
+    {"record", commands::Record},
     {"relaunch", Relaunch},
     {"set", Set},
     {"shot", commands::Shot},
@@ -76,6 +73,7 @@ const std::map<std::string_view, void (*)(Driver&, Arguments&)> kCommands = {
     {"swipe", commands::Swipe},
     {"tap", commands::Tap},
     {"touch", commands::Touch},
+    {"trace", commands::Trace},
     {"type", commands::Type},
     {"until", commands::Until},
     {"wait", Wait},
@@ -91,6 +89,12 @@ void RunCommand(Driver& driver, std::string_view line) {
   if (command == kCommands.end()) Fail("unknown command \"{}\"", name);
   command->second(driver, args);
   args.ExpectEnd();
+}
+
+void RunScript(Driver& driver, const std::string& file) {
+  std::ifstream script(file);
+  if (!script) Fail("cannot read {}", file);
+  if (const auto failure = driver.Run(script)) Fail("{}, {}", file, *failure);
 }
 
 }  // namespace scoopwell

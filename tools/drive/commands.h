@@ -11,6 +11,7 @@ class Driver;
 
 // Throws `CommandFailed`.
 void RunCommand(Driver& driver, std::string_view line);
+void RunScript(Driver& driver, const std::string& file);
 
 namespace commands {
 
@@ -25,6 +26,11 @@ void Type(Driver&, Arguments&);
 void Level(Driver&, Arguments&);
 void Load(Driver&, Arguments&);
 void Dig(Driver&, Arguments&);
+
+// solution_commands.cpp
+void Record(Driver&, Arguments&);
+void Trace(Driver&, Arguments&);
+void Autoplay(Driver&, Arguments&);
 
 // state_commands.cpp
 void State(Driver&, Arguments&);

@@ -96,6 +96,8 @@ Routine LevelBuilder::BuildLevel(bool frameDelay) {
   BuildSandAndBalls();
   if (frameDelay) co_await EndOfFrame();
   BuildObstacles();
+  // A hint has paused the level by now, and these have not heard of it.
+  if (frameDelay && Game().physicsPaused) Game().obstaclesParent->Broadcast(&PlayObject::Pause);
   Finish();
 }
 
@@ -198,6 +200,7 @@ void LevelBuilder::Finish() {
     AskForUpdate();
   }
   game.digger().blocked = false;
+  if (game.solutions().autoPlayIsRunning) game.solutions().StartAutolplay();
 }
 
 void LevelBuilder::AskForUpdate() {

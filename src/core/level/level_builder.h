@@ -26,6 +26,8 @@ class LevelBuilder : public Component {
   void SetupBallsAndCups();
   // From a build until the next clean-up.
   bool hasLevel() const { return hasLevel_; }
+  // Its obstacles are still to come.
+  bool isBuilding() const { return building_.running(); }
 
   // Set while a level is built when one of its obstacles needs a newer app, and which.
   bool updateRequired = false;

@@ -3,7 +3,9 @@
 #include "core/camera/camera_script.h"
 #include "core/game_manager.h"
 #include "core/sand/sand_digger.h"
+#include "core/solution/solution_script.h"
 #include "core/solution/solution_text.h"
+#include "platform/base/time.h"
 #include "data/local_db.h"
 #include "platform/input/input.h"
 #include "play/common/play_object.h"
@@ -31,10 +33,9 @@ void SolutionControl::DeleteSolution(int level_id) {
 }
 
 void SolutionControl::BeginRecordSolution() {
-  StopPlaying();
-  isUndoingRecording = false;
-  solution.emplace().sectionList.emplace_back();
-  GoToSection(0);
+  CleanUp();
+  solution.emplace();
+  OpenSection();
   isRecordingSolution = true;
   GameManager::instance->RestartLevel();
   GameManager::instance->ResumePhysics();
@@ -42,8 +43,8 @@ void SolutionControl::BeginRecordSolution() {
 
 void SolutionControl::EndRecordSolution(bool completed) {
   GameManager& game = *GameManager::instance;
-  ParkMarker();
-  isRecordingSolution = isUndoingRecording = false;
+  CleanUp();
+  isRecordingSolution = false;
   if (completed && solution) {
     const std::string text = WriteSolutionText(*solution);
     LocalDB& db = *game.localDB;
@@ -80,20 +81,41 @@ void SolutionControl::RecordDragPos(Vec2 position) {
 void SolutionControl::EndStroke() {
   if (isRecordingSolution) {
     GameManager::instance->ResumePhysics();
-    if (solution) solution->sectionList.emplace_back();
-    GoToSection(solutionSectionIndex + 1);
-  }
-  if (isPlayingSolution && hasSection() && solutionDragIndex >= std::ssize(*dragList())) {
-    GoToSection(solutionSectionIndex + 1);
-    isShowingSolution = false;
+    // A tap on a control is no stroke. And a ball that lay in its cup may just have won the level.
+    const SolutionSection* recorded = sectionInRecording();
+    if (recorded && !recorded->dragList.empty()) OpenSection();
+  } else if (isPlayingSolution && isShowingSolution && hasSection() && !hasStrokeLeft()) {
+    FinishStroke();
   }
 }
 
-void SolutionControl::StopPlaying() { isPlayingSolution = isShowingSolution = false; }
+// Autoplay keeps physics from resuming, so it must not begin in a pause.
+void SolutionControl::SetAutoplay(bool val) {
+  if (val == autoPlayIsRunning) return;
+  if (!isRecordingSolution) CleanUp();
+  if (val) GameManager::instance->ResumePhysics();
+  autoPlayIsRunning = val;
+}
+
+void SolutionControl::StopPlaying() {
+  if (isUndoingRecording) Time::Get().SetScale(1);
+  replayDragCR_.Stop();
+  isPlayingSolution = false;
+  HideStroke();
+}
 
 void SolutionControl::CleanUp() {
   ParkMarker();
   StopPlaying();
+  isUndoingRecording = false;
+}
+
+void SolutionControl::AbandonUndo() {
+  if (isUndoingRecording) CleanUp();
+}
+
+void SolutionControl::OnDestroy() {
+  if (isUndoingRecording) Time::Get().SetScale(1);
 }
 
 const std::vector<DragPos>* SolutionControl::dragList() const {
@@ -102,9 +124,7 @@ const std::vector<DragPos>* SolutionControl::dragList() const {
 
 bool SolutionControl::IsPausedDuringSolutionPlayback() const {
   if (!GameManager::instance->physicsPaused) return false;
-  const auto frames =
-      hasSection() ? std::ssize(solution->sectionList[solutionSectionIndex].playbackFrames) : 0;
-  return isRecordingSolution || (isPlayingSolution && solutionPlaybackIndex >= frames);
+  return isRecordingSolution || (isPlayingSolution && !(hasSection() && hasFramesLeft()));
 }
 
 bool SolutionControl::hasSection() const {
@@ -119,6 +139,18 @@ SolutionSection* SolutionControl::sectionInRecording() {
 void SolutionControl::GoToSection(int index) {
   solutionSectionIndex = index;
   solutionPlaybackIndex = solutionDragIndex = 0;
+  HideStroke();
+}
+
+void SolutionControl::OpenSection() {
+  if (!solution) return;
+  solution->sectionList.emplace_back();
+  GoToSection(std::ssize(solution->sectionList) - 1);
+}
+
+void SolutionControl::HideStroke() {
+  isShowingSolution = false;
+  GameManager::instance->solutionArrow->CleanUp(true);
 }
 
 void SolutionControl::ParkMarker() { GameManager::instance->marker->SetPosition(kOutOfSight); }

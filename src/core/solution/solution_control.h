@@ -1,4 +1,6 @@
 // The current level's solution, and where its recording or replay stands. Part of the game manager.
+//
+// Recording is in solution_control.cpp; hints, autoplay and the editor's undo in solution_replay.cpp.
 #pragma once
 
 #include <optional>
@@ -27,9 +29,24 @@ class SolutionControl : public Component {
   // The last finger has lifted. A recording opens a new section; a replay whose stroke has been
   // traced to its end moves on to the next.
   void EndStroke();
+  // Takes back the last recorded stroke, by replaying the ones before it at speed.
+  void UndoRecording();
+
+  // Restarts the level and plays its solution for the player to trace. The first time on a level
+  // costs one of their solutions, unless `free`.
+  void HintButtonTapped(bool free);
+  // While it is on, every level that is built plays its own solution.
+  void SetAutoplay(bool val);
+  void StartAutolplay();
+  void ShowSolution(bool on) { isShowingSolution = on; }
+  // Once in each physics step of a level.
+  void ReplayStep();
   void StopPlaying();
   // As the level is cleaned up.
   void CleanUp();
+  // Does nothing unless an undo is being replayed.
+  void AbandonUndo();
+  void OnDestroy() override;
 
   // The current section's stroke; null when there is no such section.
   const std::vector<DragPos>* dragList() const;
@@ -56,9 +73,30 @@ class SolutionControl : public Component {
 
  private:
   bool hasSection() const;
+  // These four need a current section.
+  const SolutionSection& section() const { return solution->sectionList[solutionSectionIndex]; }
+  bool isLastSection() const { return solutionSectionIndex + 1 == std::ssize(solution->sectionList); }
+  bool hasFramesLeft() const { return solutionPlaybackIndex < std::ssize(section().playbackFrames); }
+  bool hasStrokeLeft() const { return solutionDragIndex < std::ssize(section().dragList); }
   SolutionSection* sectionInRecording();
   void GoToSection(int index);
+  void OpenSection();
+  void HideStroke();
   void ParkMarker();
+
+  bool LoadPlayableSolution();
+  void StartPlaying();
+  void OfferStroke();
+  void FinishStroke();
+  void HandleAutoPlayDragHole();
+  void RetryUnlessWon();
+  void EndPlayback();
+  void ReplayDragMove();
+  Routine ReplayCR();
+
+  RoutineHandle replayDragCR_;
+  // When autoplay ran out of things to do, in game time.
+  std::optional<float> solutionDoneTime_;
 };
 
 }  // namespace scoopwell

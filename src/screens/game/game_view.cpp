@@ -47,6 +47,8 @@ void GameView::Hide() {
   skipButton->HideNow();
 }
 
+void GameView::HintButtonTapped() { game().solutions().HintButtonTapped(false); }
+
 void GameView::RestartButtonTapped() { game().RestartButtonTapped(); }
 
 bool GameView::IsSkipButtonAvailable() const {

@@ -22,6 +22,7 @@ class GameView : public ViewScript {
   void Show() override;
   void Hide() override;
 
+  void HintButtonTapped();
   void RestartButtonTapped();
 
   // --- Skipping

@@ -34,9 +34,10 @@ UndoButtonScript& AddUndoButton(Node& parent) {
   return undo;
 }
 
-Button& AddSolutionButton(Node& parent) {
+Button& AddSolutionButton(Node& parent, GameView& view) {
   auto& button =
       AddIconButton(parent, "solution", at::BottomRight(kIconButton, kCornerMargin), "Bulb");
+  button.OnClick(&view, &GameView::HintButtonTapped);
   button.icon->color = kWhite;
   UIManager& ui = *parent.GetInParents<UIManager>();
   auto& hint = button.node().Add<HintButtonScript>();
@@ -105,7 +106,7 @@ void BuildGameView(Node& node) {
       AddIconButton(zone, "restart", at::TopRight(kIconButton, kCornerMargin), "Restart");
   view.restartButtonAnim = restart.OnClick(&view, &GameView::RestartButtonTapped).animator;
   view.undoButton = &AddUndoButton(zone);
-  view.solutionButton = &AddSolutionButton(zone);
+  view.solutionButton = &AddSolutionButton(zone, view);
   for (Node* control :
        {&back.node(), &restart.node(), &view.undoButton->node(), &view.solutionButton->node()}) {
     LetAdminHide(*control);

@@ -158,6 +158,7 @@ void BuildGameOverView(Node& node) {
 
   auto& solution = AddButton(screen, "solution", at::Center(kSideButton, {0, -114}),
                              {kPlain, Localized("Solution"), "Bulb"});
+  solution.OnClick(&view, &GameOverView::HintButtonTapped);
   solution.icon->color = kWhite;
   UIManager& ui = *node.GetInParents<UIManager>();
   AddSolutionCounter(solution, ui.solutionsLabel2, ui.solutionsIcon2);

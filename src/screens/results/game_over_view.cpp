@@ -37,6 +37,8 @@ void GameOverView::Hide() {
 
 void GameOverView::RetryButtonTapped() { GameManager::instance->RestartButtonTapped(); }
 
+void GameOverView::HintButtonTapped() { GameView::instance->HintButtonTapped(); }
+
 void GameOverView::SkipButtonTapped() { GameView::instance->SkipButtonTapped(); }
 
 Routine GameOverView::Show_CR() {

@@ -14,6 +14,7 @@ class GameOverView : public ViewScript {
   void Hide() override;
 
   void RetryButtonTapped();
+  void HintButtonTapped();
   void SkipButtonTapped();
 
   // Each has an animator.
