@@ -5,6 +5,7 @@
 #include "core/game_manager.h"
 #include "core/layer_number.h"
 #include "core/prefab_manager.h"
+#include "core/solution/solution_script.h"
 #include "data/localization_manager.h"
 #include "editor/admin/admin_settings_view.h"
 #include "editor/level_editor.h"
@@ -18,9 +19,8 @@
 #include "platform/ui/canvas.h"
 #include "play/common/collision_layers.h"
 #include "play/templates/board.h"
-#include "play/templates/solution_arrow.h"
-#include "core/solution/solution_script.h"
 #include "play/templates/board_effects.h"
+#include "play/templates/solution_arrow.h"
 
 namespace scoopwell {
 namespace {

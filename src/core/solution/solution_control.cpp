@@ -5,8 +5,8 @@
 #include "core/sand/sand_digger.h"
 #include "core/solution/solution_script.h"
 #include "core/solution/solution_text.h"
-#include "platform/base/time.h"
 #include "data/local_db.h"
+#include "platform/base/time.h"
 #include "platform/input/input.h"
 #include "play/common/play_object.h"
 

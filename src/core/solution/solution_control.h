@@ -1,6 +1,7 @@
 // The current level's solution, and where its recording or replay stands. Part of the game manager.
 //
-// Recording is in solution_control.cpp; hints, autoplay and the editor's undo in solution_replay.cpp.
+// Recording is in solution_control.cpp; hints, autoplay and the editor's undo in
+// solution_replay.cpp.
 #pragma once
 
 #include <optional>
@@ -75,8 +76,12 @@ class SolutionControl : public Component {
   bool hasSection() const;
   // These four need a current section.
   const SolutionSection& section() const { return solution->sectionList[solutionSectionIndex]; }
-  bool isLastSection() const { return solutionSectionIndex + 1 == std::ssize(solution->sectionList); }
-  bool hasFramesLeft() const { return solutionPlaybackIndex < std::ssize(section().playbackFrames); }
+  bool isLastSection() const {
+    return solutionSectionIndex + 1 == std::ssize(solution->sectionList);
+  }
+  bool hasFramesLeft() const {
+    return solutionPlaybackIndex < std::ssize(section().playbackFrames);
+  }
   bool hasStrokeLeft() const { return solutionDragIndex < std::ssize(section().dragList); }
   SolutionSection* sectionInRecording();
   void GoToSection(int index);

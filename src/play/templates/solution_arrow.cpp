@@ -34,7 +34,7 @@ class Swell : public Component {
 class Ripple : public Component {
  public:
   void OnLateFrame() override {
-    node().SetScale(1 + Beat());
+    node().SetScale(1 + 0.6f * Beat());
     node().Get<SpriteRenderer>()->color = kWhite.WithAlpha(1 - Beat());
   }
 };
@@ -63,9 +63,10 @@ void BuildSolutionArrow(Node& node) {
   script.line->material->order = kBand;
   script.line->material->ignoresDepth = true;
 
-  script.startTRN = &AddMark(node, "Start", 3.4f, kStart);
-  AddMark(*script.startTRN, "Ripple", 3.4f, kRipple).Add<Ripple>();
-  script.endTRN = &AddMark(node, "End", 4.4f, kEnd);
+  // An open ring: most strokes begin on a ball, which should stay in sight.
+  script.startTRN = &AddMark(node, "Start", 5.4f, kStart);
+  AddMark(*script.startTRN, "Ripple", 5.4f, kRipple).Add<Ripple>();
+  script.endTRN = &AddMark(node, "End", 3.8f, kEnd);
 }
 
 }  // namespace scoopwell
