@@ -10,6 +10,8 @@
 #include "play/templates/cups.h"
 #include "play/templates/pickups.h"
 #include "play/templates/special_balls.h"
+#include "play/templates/walls.h"
+#include "play/templates/woodwork.h"
 #include "screens/layouts/game_canvas.h"
 #include "screens/layouts/loading_layout.h"
 
@@ -33,6 +35,8 @@ void RegisterScenesAndTemplates() {
   Scene::Get().Register("Loading", BuildLoadingScene);
   Scene::Get().Register("Game", BuildGameScene);
   RegisterBoardTemplates();
+  RegisterWallTemplates();
+  RegisterWoodworkTemplates();
   RegisterBallTemplates();
   RegisterCupTemplates();
   RegisterBombTemplates();

@@ -1,0 +1,71 @@
+#include "play/templates/masonry.h"
+
+#include "core/layer_number.h"
+#include "core/obstacles/obstacle_site.h"
+#include "platform/physics/collider.h"
+#include "platform/render/mesh_renderer.h"
+#include "platform/render/noise.h"
+#include "platform/render/shapes.h"
+#include "platform/render/texture.h"
+#include "platform/scene/node.h"
+#include "play/obstacles/walls/wall_script.h"
+
+namespace scoopwell {
+namespace {
+
+// Darker than white, so that a wall stands out from the sand and the frame.
+Color BrickAt(Vec2 uv) {
+  constexpr Vec2 kBricks{4, 8};
+  constexpr Vec2 kBrickShape{2, 1};
+  Vec2 at = uv * kBricks;
+  at.x += 0.5f * glm::floor(at.y);
+  const Vec2 brick = glm::mod(glm::floor(at), kBricks), within = glm::fract(at);
+  const Vec2 toEdge = (0.5f - glm::abs(within - 0.5f)) * kBrickShape;
+  const float solid = glm::smoothstep(0.03f, 0.1f, std::min(toEdge.x, toEdge.y));
+  const float fired = noise::Smooth(brick / kBricks, {4, 8}, 21);
+  const float shade = 0.62f + 0.16f * fired + 0.08f * within.y;
+  return Mix(kWhite.Shaded(0.98f), Color{shade * 1.08f, shade * 0.94f, shade * 0.96f}, solid);
+}
+
+MaterialPtr Brickwork() {
+  static const TexturePtr bricks =
+      Texture::Generated([] { return Bitmap::Paint(256, 256, BrickAt); });
+  return Share(Material{.texture = bricks, .shader = "brickwork"});
+}
+
+// It ends just behind the wall's face, which it would otherwise fight with.
+MeshPtr CapMesh() {
+  static const MeshPtr kCap =
+      Share(shapes::Cylinder(WallScript::kHalfWidth, 2 * WallScript::kHalfDepth - 0.04f,
+                             WallScript::kBevel, 20)
+                .Placed({.euler = shapes::kFacingViewer}));
+  return kCap;
+}
+
+Node& AddCap(Node& wall, std::string name) {
+  Node& cap =
+      AddModel(wall, std::move(name), CapMesh(), wall.Get<MeshRenderer>()->sharedMaterial()).node();
+  cap.SetTag(wall.tag());
+  cap.Add<CircleCollider>(WallScript::kHalfWidth);
+  return cap;
+}
+
+}  // namespace
+
+void AddBrickwork(Node& node, std::string_view tag, MeshPtr mesh) {
+  node.SetLayer(LayerNumber::Wall);
+  node.SetTag(std::string(tag));
+  node.Add<MeshRenderer>(std::move(mesh), Brickwork());
+}
+
+void AddCaps(WallScript& wall) {
+  wall.wallStart = &AddCap(wall.node(), "Start");
+  wall.wallEnd = &AddCap(wall.node(), "End");
+  wall.PlaceCaps({-0.5f, 0}, {0.5f, 0});
+}
+
+void TintWall(const ObstacleSite& site) {
+  site.object.Get<MeshRenderer>()->sharedMaterial()->color = WallTint();
+}
+
+}  // namespace scoopwell

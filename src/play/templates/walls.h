@@ -1,0 +1,8 @@
+// The fixed obstacles: straight, spiked, arched and drawn walls, and the ground.
+#pragma once
+
+namespace scoopwell {
+
+void RegisterWallTemplates();
+
+}  // namespace scoopwell
