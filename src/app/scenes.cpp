@@ -9,6 +9,7 @@
 #include "play/templates/bombs.h"
 #include "play/templates/cups.h"
 #include "play/templates/pickups.h"
+#include "play/templates/powers.h"
 #include "play/templates/special_balls.h"
 #include "play/templates/walls.h"
 #include "play/templates/woodwork.h"
@@ -43,6 +44,7 @@ void RegisterScenesAndTemplates() {
   RegisterBalloonTemplates();
   RegisterSpecialBallTemplates();
   RegisterPickupTemplates();
+  RegisterPowerTemplates();
 }
 
 }  // namespace scoopwell

@@ -8,6 +8,7 @@
 #include "play/ball/ball_script.h"
 #include "play/ball/face_script.h"
 #include "play/cups/basket_script.h"
+#include "play/powers/power_container_script.h"
 
 namespace scoopwell {
 namespace {
@@ -15,6 +16,7 @@ namespace {
 // Distances from the point where a ball rests in a cup.
 constexpr float kCatchDistance = 0.55f;
 constexpr float kSlimeCatchDistance = 2;
+constexpr float kAlmostInDistance = 1.4f;
 constexpr float kLeaveDistance = 2;
 constexpr float kLoggedRestDistance = 4;
 constexpr float kLoggedHitDistance = 14;
@@ -71,6 +73,7 @@ void BallScript::StayInBasket(BasketScript& cup) {
   rigidBody->SetVelocity({});
   rigidBody->SetAngularVelocity(0);
   StartRoutine(settling_, Rotate_CR());
+  if (powerContainer) powerContainer->BallEnteredCorrectCup();
 }
 
 // Snuggles down, turns upright and looks up at the player.
@@ -126,6 +129,7 @@ void BallScript::DidHitBasket(const BasketScript& cup) {
   const float distance =
       glm::distance(XY(node().position()), TargetOf(cup, cup.ballItem->basketPos));
   if (distance < kLoggedHitDistance) Log("DidHitBasket, dist:{}", distance);
+  if (distance < kAlmostInDistance && powerContainer) powerContainer->BallWillEnterCorrectCup();
 }
 
 BasketScript* BallScript::FindBasket(const BallItem& item) {

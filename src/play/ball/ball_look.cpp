@@ -8,6 +8,7 @@
 #include "platform/scene/node.h"
 #include "play/ball/ball_script.h"
 #include "play/ball/face_script.h"
+#include "play/common/self_righting.h"
 #include "play/common/squish.h"
 #include "screens/settings/settings_view.h"
 
@@ -18,26 +19,30 @@ namespace {
 constexpr float kHardestHitSpeed = 40;
 constexpr float kDeepestSquish = 0.1f;
 
-// The self-righting turn is a damped spring, counted in frames.
-constexpr float kTurnKept = 0.75f;
-constexpr float kTurnStiffness = 0.01f;
-constexpr float kTurnFrameRate = 30;
-
 }  // namespace
 
 void BallScript::SetupColor(int colorIndex) {
+  fading_.Stop();
   palette.Paint(*renderer, colorIndex);
   if (shineObject && SettingsView::instance->contrastOn()) shineObject->SetActive(false);
 }
 
 Material& BallScript::GetBasketMaterial() const { return renderer->material(); }
 
-void BallScript::ChangeColor(Color color) { SetGlowingColor(renderer->material(), color); }
+void BallScript::ChangeColor(Color color) {
+  fading_.Stop();
+  SetGlowingColor(renderer->material(), color);
+}
+
+void BallScript::FadeToColor(Color color, float duration) {
+  StartRoutine(fading_, FadeColor_CR(duration, color));
+}
 
 Routine BallScript::FadeColor_CR(float duration, Color color) {
   const Color from = renderer->material().color;
   co_await Animate(duration, [&](float t) {
-    ChangeColor(t < duration ? QBLerp::LinearTween(from, color, t, duration) : color);
+    SetGlowingColor(renderer->material(),
+                    t < duration ? QBLerp::LinearTween(from, color, t, duration) : color);
   });
 }
 
@@ -63,12 +68,10 @@ void BallScript::OnLateFrame() {
 }
 
 void BallScript::TurnUpright() {
-  const float angle = QBMath::FixAngle(QBMath::GetAngle(model->right().x, model->right().y));
-  turn_ = turn_ * kTurnKept - kTurnStiffness * angle;
   const float pace =
       QBMath::ProgressInIntervall(rigidBody->speed(), GameGlobals::faceMin, GameGlobals::faceMax);
   const float eagerness = QBLerp::EaseInOutCubic(GameGlobals::faceTurnSpeed, 0, pace, 1);
-  model->SetAngle(angle + eagerness * turn_ * Time::Get().delta() * kTurnFrameRate);
+  TurnTowardsUpright(*model, turn_, eagerness);
 }
 
 void BallScript::LeanFaceToCamera() {

@@ -13,17 +13,22 @@ Color BallPalette::ColorOf(int colorIndex) const {
       .value_or(ballColors[inTable ? colorIndex : 0]);
 }
 
+Color BallPalette::MainToneOf(int colorIndex) const {
+  if (SettingsView::instance->contrastOn()) {
+    const auto color = static_cast<BallColor>(colorIndex);
+    if (color == BallColor::Green || color == BallColor::Blue) return contrastColors[0];
+    if (color == BallColor::Yellow) return contrastColors[1];
+  }
+  return ColorOf(colorIndex);
+}
+
 void BallPalette::Paint(MeshRenderer& renderer, int colorIndex) const {
   if (renderer.materialCount() > 1) renderer.SetMaterials({renderer.sharedMaterial()});
-  SetGlowingColor(renderer.material(), ColorOf(colorIndex));
-  if (!SettingsView::instance->contrastOn()) return;
-
-  const auto color = static_cast<BallColor>(colorIndex);
-  if (color == BallColor::Green || color == BallColor::Yellow) {
-    SetGlowingColor(renderer.material(), contrastColors[colorIndex]);
-  } else if (color == BallColor::Blue) {
+  SetGlowingColor(renderer.material(), MainToneOf(colorIndex));
+  const bool isBlue = static_cast<BallColor>(colorIndex) == BallColor::Blue;
+  if (isBlue && SettingsView::instance->contrastOn()) {
     renderer.SetMaterial(renderer.sharedMaterial(), 1);
-    for (int tone : {1, 0}) SetGlowingColor(renderer.material(tone), contrastColors[tone]);
+    SetGlowingColor(renderer.material(1), contrastColors[1]);
   }
 }
 

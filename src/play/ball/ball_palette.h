@@ -16,6 +16,8 @@ inline constexpr float kBallEmission = 0.25f;
 struct BallPalette {
   // The colour of a `BallColor` number, or the administrator's choice for it.
   Color ColorOf(int colorIndex) const;
+  // The same as the player sees it, in contrast mode too; of two tones, the first.
+  Color MainToneOf(int colorIndex) const;
   // Gives the renderer one material of its own, or two for a colour that has two tones.
   void Paint(MeshRenderer& renderer, int colorIndex) const;
 

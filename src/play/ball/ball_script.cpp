@@ -5,6 +5,7 @@
 #include "core/game_globals.h"
 #include "core/game_manager.h"
 #include "core/layer_number.h"
+#include "core/level/play_events.h"
 #include "core/prefab_manager.h"
 #include "core/solution/solution.h"
 #include "editor/admin/admin_settings_view.h"
@@ -14,6 +15,7 @@
 #include "play/ball/face_script.h"
 #include "play/common/blast.h"
 #include "play/common/sand_damping.h"
+#include "play/powers/power_container_script.h"
 
 namespace scoopwell {
 namespace {
@@ -129,6 +131,7 @@ void BallScript::Explode() {
   } else {
     Log("ball was in the air");
   }
+  GameManager::instance->events().TriggerBallExplosion(*this, 1);
 }
 
 void BallScript::DidTilt(Vec3 tilt) {
@@ -143,7 +146,8 @@ void BallScript::Resume() {
 
 void BallScript::SaveStateForUndo() {
   savedProps_.Push({rigidBody->position(), rigidBody->rotation(), rigidBody->velocity(),
-                    rigidBody->angularVelocity(), inBasket, correctBasketColor, inBasketItem_});
+                    rigidBody->angularVelocity(), inBasket, correctBasketColor, ballColor,
+                    inBasketItem_});
 }
 
 void BallScript::RestoreStateForUndo() {
@@ -165,12 +169,16 @@ void BallScript::Apply(const SavedProps& props) {
   inBasket = props.inBasket;
   correctBasketColor = props.correctBasketColor;
   inBasketItem_ = props.inBasketItem;
+  // A new colour outlasts the power that gave it.
+  if (std::exchange(ballColor, props.ballColor) != props.ballColor) SetupColor(ballColor);
   if (staysPaused) Pause();
 }
 
 void BallScript::RecordChanges(SolutionPlaybackFrame& frame) {
   const Vec3 position = node().position();
-  if (glm::distance(position, lastRecordedPos_) < kLeastRecordedMove) return;
+  // A power counts steps, so its replay needs every one of them.
+  const bool hasPower = powerContainer && powerContainer->HasPower();
+  if (!hasPower && glm::distance(position, lastRecordedPos_) < kLeastRecordedMove) return;
   frame.pList.emplace_back(PlaybackItem::ball, index, XY(position), node().angle());
   lastRecordedPos_ = position;
 }

@@ -22,6 +22,7 @@ namespace scoopwell {
 class BasketScript;
 class CircleCollider;
 class FaceScript;
+class PowerContainerScript;
 class RigidBody;
 class SurfaceSounds;
 struct BallItem;
@@ -54,8 +55,9 @@ class BallScript : public Component, public PlayObject, public BalloonCarrier {
   void SetupColor(int colorIndex);
   Color GetBallColor(int colorIndex) const { return palette.ColorOf(colorIndex); }
   Material& GetBasketMaterial() const;
+  // Each change of colour ends the fade that is under way.
   void ChangeColor(Color color);
-  void FadeToColor(Color color, float duration) { StartRoutine(FadeColor_CR(duration, color)); }
+  void FadeToColor(Color color, float duration);
   // Squishes as after a hit at that speed.
   void Bounce(float strength);
 
@@ -84,6 +86,8 @@ class BallScript : public Component, public PlayObject, public BalloonCarrier {
   RigidBody* rigidBody = nullptr;
   CircleCollider* collider = nullptr;
   SurfaceSounds* sounds = nullptr;
+  // Without one the ball takes no powers.
+  PowerContainerScript* powerContainer = nullptr;
   // Each hangs under the one before. The first points at the last contact, the second is squished,
   // the third rolls with the body and has the size that shows, and the model turns upright.
   Node* rotateObject = nullptr;
@@ -133,6 +137,7 @@ class BallScript : public Component, public PlayObject, public BalloonCarrier {
     float angularVelocity;
     bool inBasket;
     bool correctBasketColor;
+    int ballColor;
     std::shared_ptr<BallItem> inBasketItem;
   };
 
@@ -177,6 +182,7 @@ class BallScript : public Component, public PlayObject, public BalloonCarrier {
   float contactAngle_ = 0;
   float lastSquish_ = 0;
   float turn_ = 0;
+  RoutineHandle fading_;
   RoutineHandle squishing_;
   RoutineHandle settling_;
 };

@@ -13,7 +13,7 @@ using namespace LayerNumber;
 constexpr LayerMask kGround = MaskOf(Default, Sand, Wall);
 constexpr LayerMask kFittings = MaskOf(BasketBall, Bumper, Belt, Spike);
 constexpr LayerMask kFloating = MaskOf(Ball, StoneBall, Obstacle, Hinge, Floater);
-constexpr LayerMask kSolid = kGround | kFittings | kFloating | MaskOf(Balloon, powerup);
+constexpr LayerMask kSolid = kGround | kFittings | kFloating | MaskOf(Balloon);
 
 // Every layer of the one set meets every layer of the other.
 struct Meeting {
@@ -25,6 +25,8 @@ struct Meeting {
 constexpr Meeting kMeetings[] = {
     {kSolid, kSolid},
     {MaskOf(Basket), kSolid & ~MaskOf(Ball)},
+    // A ball takes a pickup through its trigger, and must not bounce off it first.
+    {MaskOf(powerup), (kSolid & ~MaskOf(Ball)) | MaskOf(powerup, Basket, Air)},
     {MaskOf(Star, Goal), MaskOf(Ball)},
     // A drop's solid part flows past what floats or sinks, which feels it through its trigger.
     {MaskOf(Water), MaskOf(Water, Basket) | kGround | kFittings},

@@ -17,6 +17,7 @@
 #include "play/common/surface_sounds.h"
 #include "play/common/tags.h"
 #include "play/debris/splitter_part.h"
+#include "play/powers/power_container_script.h"
 #include "play/templates/ball_looks.h"
 #include "play/templates/face.h"
 
@@ -81,6 +82,7 @@ BallScript& AddBall(Node& node, const BallLook& look) {
   ball.collider = &node.Add<CircleCollider>(kRadius);
   ball.collider->SetMaterial(kSurface);
   ball.sounds = &SurfaceSounds::AddTo(node);
+  ball.powerContainer = &node.Add<PowerContainerScript>(ball);
   AddLook(ball, look);
   return ball;
 }

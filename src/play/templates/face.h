@@ -13,6 +13,13 @@ void BuildFace(Node& node);
 MeshPtr BallDecalMesh();
 
 // Whatever lies on a ball is drawn in this order, and before all else that is see-through.
-enum BallDecalOrder { kMouthOrder = -9, kShineOrder, kEyeOrder, kIrisOrder };
+enum BallDecalOrder {
+  kSlimeOrder = -11,
+  kFadingBallOrder,
+  kMouthOrder,
+  kShineOrder,
+  kEyeOrder,
+  kIrisOrder
+};
 
 }  // namespace scoopwell
