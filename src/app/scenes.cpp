@@ -8,6 +8,7 @@
 #include "play/templates/board.h"
 #include "play/templates/bombs.h"
 #include "play/templates/cups.h"
+#include "play/templates/machines.h"
 #include "play/templates/pickups.h"
 #include "play/templates/powers.h"
 #include "play/templates/special_balls.h"
@@ -40,6 +41,9 @@ void RegisterScenesAndTemplates() {
   RegisterWoodworkTemplates();
   RegisterBallTemplates();
   RegisterCupTemplates();
+  RegisterMachineTemplates();
+  RegisterHingedTemplates();
+  RegisterAirTemplates();
   RegisterBombTemplates();
   RegisterBalloonTemplates();
   RegisterSpecialBallTemplates();

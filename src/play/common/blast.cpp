@@ -22,6 +22,11 @@ Blast Blast::At(Vec2 target, Vec2 center, float radius, float effectRadius, floa
           distance / GameGlobals::bombBlastWaveSpeed};
 }
 
+Blast Blast::OnLever(Vec2 pivot, Vec2 center, float radius) {
+  constexpr float kLeverFarthest = 20;
+  return At(pivot, center, radius, kLeverFarthest * radius, kLeverNearest);
+}
+
 Routine BlastArrival_CR(float delay) {
   co_await Seconds(delay);
   co_await NextStep();

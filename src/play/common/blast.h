@@ -12,10 +12,13 @@ class RigidBody;
 struct Blast {
   // In bomb radii: closer than this, a blast is no stronger and no sooner.
   static constexpr float kUsualNearest = 4;
+  static constexpr float kLeverNearest = 6;
 
   // `radius` is the bomb's size, 1 for an ordinary one; at `effectRadius` nothing is left.
   static Blast At(Vec2 target, Vec2 center, float radius, float effectRadius,
                   float nearest = kUsualNearest);
+  // On something long that turns about `pivot`, which feels a bomb from further off.
+  static Blast OnLever(Vec2 pivot, Vec2 center, float radius);
 
   bool reaches() const { return strength > 0; }
 

@@ -72,7 +72,8 @@ void ObstacleScript::DidTilt(Vec3 tilt) {
 // A water box's drops hang under it, so the broadcast reaches them by itself.
 void ObstacleScript::Pause() {
   if (obstacle->type == ObstacleType::WaterBox) Log("Pause in WaterBox");
-  if (rigidBody) hold_.Hold(*rigidBody);
+  // Any other body is anchored, or held by another script, and must not be set loose afterwards.
+  if (rigidBody && rigidBody->type() == BodyType::Dynamic) hold_.Hold(*rigidBody);
 }
 
 void ObstacleScript::Resume() {

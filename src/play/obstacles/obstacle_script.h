@@ -4,6 +4,7 @@
 #pragma once
 
 #include <memory>
+#include <vector>
 
 #include "platform/base/math.h"
 #include "platform/physics/rigid_body.h"
@@ -15,6 +16,7 @@
 
 namespace scoopwell {
 
+class PegScript;
 class SurfaceSounds;
 struct Obstacle;
 
@@ -68,6 +70,9 @@ class ObstacleScript : public Component, public PlayObject, public BalloonCarrie
   std::shared_ptr<Obstacle> obstacle;
   // Its place among the level's obstacles, which names it in recorded solutions.
   int index = 0;
+
+  // Those that it turns on.
+  std::vector<Ref<PegScript>> pegs;
 
   bool isBroken = false;
   // The level editor may change it.

@@ -1,0 +1,31 @@
+// Nails the first two bodies under it together, or a single one to the world. From then on it hangs
+// under the first. Over nothing it is just in the way.
+#pragma once
+
+#include "platform/physics/layer_mask.h"
+#include "platform/render/material.h"
+#include "play/obstacles/obstacle_script.h"
+
+namespace scoopwell {
+
+class Collider;
+class MeshRenderer;
+
+class NailsScript : public ObstacleScript {
+ public:
+  void Setup(std::shared_ptr<Obstacle> record, int obstacleIndex) override;
+  void CheckAndSetupHingeJoints();
+
+  // --- Set by the template
+
+  LayerMask hingeLayerMask = 0;
+  Collider* thisCollider = nullptr;
+  MeshRenderer* model = nullptr;
+  MaterialPtr fixedMaterial;
+  MaterialPtr movingMaterial;
+
+ private:
+  Routine CheckPegsLate();
+};
+
+}  // namespace scoopwell
