@@ -23,6 +23,8 @@ constexpr float kStarRadius = 2.1f;
 // At the mouth of its narrow hole, where it is seen from every angle.
 constexpr float kCoinForward = -2.9f;
 
+// Gold alone is lost against the sand.
+constexpr Color kOutline = Color::Hex(0x7A4210);
 constexpr Color kDeepGold = Color::Hex(0xF29D12);
 constexpr Color kPaleGold = Color::Hex(0xFFEB8F);
 
@@ -51,6 +53,8 @@ MeshPtr CoinMesh(Color rim, const Mesh& emblem, Color emblemColor) {
                   {.euler = shapes::kFacingViewer, .color = kDeepGold})
           .Append(shapes::Torus(kCoinRadius - 0.15f, 0.19f),
                   {.position = {0, 0, -0.05f}, .euler = shapes::kFacingViewer, .color = rim})
+          .Append(shapes::Cylinder(kCoinRadius + 0.2f, 0.1f),
+                  {.position = {0, 0, 0.1f}, .euler = shapes::kFacingViewer, .color = kOutline})
           .Append(emblem, {.position = {0, 0, -0.25f}, .color = emblemColor}));
 }
 
@@ -94,6 +98,8 @@ void BuildStar(Node& node) {
   constexpr Vec2 kMiddle{0, 0.5f};
   static const MeshPtr kStar =
       Share(Mesh()
+                .Append(StarShape(1.27f * kStarRadius, 0.5f),
+                        {.position = {0, 0, 0.25f}, .color = kOutline})
                 .Append(StarShape(1.15f * kStarRadius, 0.8f), {.color = surfaces::kGold})
                 .Append(StarShape(0.72f * kStarRadius, 0.5f),
                         {.position = {0, 0, -0.35f}, .color = kPaleGold}));
