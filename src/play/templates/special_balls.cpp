@@ -105,19 +105,20 @@ void AddArms(Node& ball, const SpikeBallScript::Arms& arms) {
   constexpr float kLength = 0.27f;
   constexpr float kFoot = 0.125f;
   constexpr float kTipShare = 0.55f;
-  constexpr float kSmallestCore = 0.3f;
+  // On a tiny ball, as a share of the reach.
+  constexpr float kLongest = 0.6f;
   // Both have the spike's point at the origin.
   static const Mesh kShaft =
       shapes::Lathe({{kFoot, -kLength}, {kFoot * kTipShare, -kLength * kTipShare}}, 8);
   static const Mesh kTip = shapes::Lathe({{kFoot * kTipShare, -kLength * kTipShare}, {0, 0}}, 8);
 
-  const float core = std::max(arms.reach - 0.85f * kLength * arms.scale.y, kSmallestCore);
-  Mesh mesh = shapes::Sphere(core);
+  const Vec3 scale = glm::min(arms.scale, kLongest * arms.reach / kLength);
+  Mesh mesh = shapes::Sphere(arms.reach - 0.85f * kLength * scale.y);
   for (const Mesh* piece : {&kShaft, &kTip}) {
     if (piece == &kTip) mesh.BeginPart();
     for (int i = 0; i < arms.count; ++i) {
       const Vec3 euler(SpikeBallScript::GetArmAngle(i, arms.count), 0);
-      mesh.Append(*piece, {FromEuler(euler) * Vec3(0, arms.reach, 0), euler, arms.scale});
+      mesh.Append(*piece, {FromEuler(euler) * Vec3(0, arms.reach, 0), euler, scale});
     }
   }
   AddModel(ball, "Model", Share(std::move(mesh)), surfaces::DangerBody())
