@@ -32,8 +32,8 @@ if(SCOOPWELL_SANITIZE)
   add_compile_options(-fsanitize=address,undefined,float-cast-overflow -fno-sanitize-recover=all
                       -fno-omit-frame-pointer -D_GLIBCXX_ASSERTIONS)
   add_link_options(-fsanitize=address,undefined)
-  add_library(scoopwell_keep_drivers_loaded OBJECT cmake/keep_drivers_loaded.cpp)
-  link_libraries($<TARGET_OBJECTS:scoopwell_keep_drivers_loaded>)
+  add_library(scoopwell_sanitizer_support OBJECT cmake/sanitizer_support.cpp)
+  link_libraries($<TARGET_OBJECTS:scoopwell_sanitizer_support>)
 endif()
 
 # The .cpp files in and below the given folders.
