@@ -6,6 +6,7 @@
 #include "core/game_manager.h"
 #include "core/geometry/cutters.h"
 #include "core/layer_number.h"
+#include "core/model/level_text.h"
 #include "core/sand/poly.h"
 #include "core/sand/sand_terrain.h"
 #include "data/local_db.h"
@@ -88,17 +89,48 @@ int LevelWithMostObstacles() {
 }
 
 // With the frame that follows, in which the old level is freed and the new one starts.
-void LevelBuild(benchmark::State& state) {
-  BenchGame game;
-  const int level_id = LevelWithMostObstacles();
-  state.SetLabel(fmt::format("level {}", level_id));
-  GameManager::instance->SwitchToLevel(level_id, false);
+void RestartOverAndOver(benchmark::State& state, BenchGame& game) {
   for (auto _ : state) {
     GameManager::instance->RestartLevelNow();
     game.driver().RunFrames(1);
   }
 }
+
+void LevelBuild(benchmark::State& state) {
+  BenchGame game;
+  const int level_id = LevelWithMostObstacles();
+  state.SetLabel(fmt::format("level {}", level_id));
+  GameManager::instance->SwitchToLevel(level_id, false);
+  RestartOverAndOver(state, game);
+}
 BENCHMARK(LevelBuild)->Unit(benchmark::kMillisecond);
+
+// One each of the forty kinds that puzzles are made of, in rows of five under a ball and its cup.
+LevelData MixedLevel() {
+  using enum ObstacleType;
+  constexpr ObstacleType kLeftOut[] = {HeavyButton, Logo_scoop, Logo_well, ScratchBox, PinkBall};
+  LevelData level;
+  level.ballItems = {std::make_shared<BallItem>(BallItem{.startPos = {14, 55}, .basketPos = {26, 54}})};
+  for (int kind = 0; kind < CountOf<ObstacleType>(); ++kind) {
+    const auto type = static_cast<ObstacleType>(kind);
+    if (std::ranges::count(kLeftOut, type)) continue;
+    const int place = std::ssize(level.obstacles);
+    level.obstacles.push_back(std::make_shared<Obstacle>(
+        Obstacle{.type = type, .pos = {8 + place % 5 * 6, 3 + place / 5 * 6}, .length = type == ArcWall ? 90.f : 4.f, .radius = 1.5f}));
+  }
+  return level;
+}
+
+void LevelBuildMixed(benchmark::State& state) {
+  BenchGame game;
+  GameManager& manager = *GameManager::instance;
+  const LevelData level = MixedLevel();
+  state.SetLabel(fmt::format("{} obstacles", level.obstacles.size()));
+  manager.level->leveldata = WriteLevelText(level);
+  manager.localDB->UpdateLevel(*manager.level);
+  RestartOverAndOver(state, game);
+}
+BENCHMARK(LevelBuildMixed)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace scoopwell

@@ -1,0 +1,126 @@
+// Levels that no designer would make, played as no player would. Most of what this finds, it finds
+// under the sanitizers. `--gtest_shuffle --gtest_repeat=N` plays other levels in each round.
+#include <fmt/core.h>
+
+#include <random>
+
+#include "core/obstacles/obstacle_setup.h"
+#include "core/sand/sand_digger.h"
+#include "core/solution/solution_control.h"
+#include "platform/physics/rigid_body.h"
+#include "screens/ui_manager.h"
+#include "support/level_fixture.h"
+
+namespace scoopwell {
+namespace {
+
+class RandomLevelsTest : public LevelFixture, public testing::WithParamInterface<int> {
+ protected:
+  float Between(float min, float max) { return min + (max - min) * (random_() % 1000) / 1000; }
+  int Below(int limit) { return random_() % limit; }
+  bool OneIn(int n) { return Below(n) == 0; }
+  Vec2 Place() { return {Between(6, 34), Between(3, 48)}; }
+  // Now and then, one that is not.
+  float Size(float most) { return OneIn(8) ? -Below(3) : Between(0.01f, most); }
+  int IndexInto(int count) { return OneIn(6) ? Below(2000) - 1000 : Below(count); }
+
+  Obstacle RandomObstacle() {
+    // Pickups come in eight powers, and so more often.
+    Obstacle obstacle{.type = OneIn(6) ? ObstacleType::PowerUp
+                                       : ObstacleType(Below(CountOf<ObstacleType>() + 2) - 1),
+                      .pos = Place(),
+                      .colorIndex = IndexInto(4),
+                      .power = IndexInto(8),
+                      .length = Size(14),
+                      .mass = Size(10),
+                      .time = OneIn(2) ? 0 : Between(-2, 2),
+                      .rotation = OneIn(2) ? 0 : Between(-400, 400),
+                      .radius = Size(5),
+                      .offset = Between(-0.2f, 1.2f),
+                      ._ballRadius = OneIn(2) ? 0 : Size(4),
+                      ._height = Size(8),
+                      .special = OneIn(2),
+                      .waterType = WaterType(IndexInto(2))};
+    if (obstacle.type == ObstacleType::Balloon) obstacle.version = 1 + Below(3);
+    for (int n = Below(7); n > 0; --n) obstacle.path.push_back({Size(8) - 4, Size(8) - 4});
+    return obstacle;
+  }
+
+  LevelData RandomLevel() {
+    std::vector<BallItem> balls(1 + Below(3));
+    for (BallItem& item : balls) {
+      item = {.ballColor = BallColor(IndexInto(4)),
+              .basketColor = BallColor(IndexInto(4)),
+              .startPos = Place(),
+              .basketPos = Place(),
+              .radius = Size(3),
+              .basketType = BasketType(IndexInto(5))};
+    }
+    std::vector<Obstacle> obstacles(6 + Below(20));
+    for (Obstacle& obstacle : obstacles) {
+      obstacle = RandomObstacle();
+      // Things only happen where they meet.
+      if (OneIn(3)) obstacle.pos = balls[0].startPos + Vec2{Between(-3, 3), Between(-9, 3)};
+    }
+    LevelData level = LevelWith(balls, obstacles);
+    if (OneIn(5)) level.extraRows = 2;
+    return level;
+  }
+
+  void DigDownFrom(Vec2 from) {
+    const Vec2 to = from + Vec2{Between(-8, 8), Between(-16, 0)};
+    Drive(fmt::format("dig {},{} {},{}", from.x, from.y, to.x, to.y));
+  }
+
+  // Stores what has been recorded, though it wins nothing, to be played as a hint.
+  void RecordOrReplay() {
+    SolutionControl& control = game().solutions();
+    if (!control.isRecordingSolution) return control.BeginRecordSolution();
+    if (OneIn(3)) return control.UndoRecording();
+    control.EndRecordSolution(/*completed=*/true);
+    control.HintButtonTapped(/*free=*/true);
+  }
+
+  void MakeAMove() {
+    if (UIManager::state != GameState::gameView) return game().RestartButtonTapped();
+    const int move = Below(16);
+    if (move < 3) return DigDownFrom(Place());
+    if (move < 6) return DigDownFrom(game().levelData->ballItems[0]->startPos);
+    if (move < 9) return driver().Wait(Between(0, 2));
+    if (move < 12) return game().digger().RestoreStateForUndo();
+    if (move < 13) return game().RestartButtonTapped();
+    if (move < 15) return RecordOrReplay();
+    game().PausePhysics();
+    driver().RunFrames(5);
+    game().ResumePhysics();
+  }
+
+  std::mt19937 random_{static_cast<unsigned>(
+      GetParam() + (GTEST_FLAG_GET(shuffle) ? 100 * testing::UnitTest::GetInstance()->random_seed() : 0))};
+};
+
+TEST_P(RandomLevelsTest, SurviveBeingDugUndoneReplayedAndRestarted) {
+  if (GetParam() % 2) Drive("set oldPinkBall true");
+  for (int round = 0; round < 4; ++round) {
+    if (game().solutions().isRecordingSolution) game().solutions().EndRecordSolution(false);
+    Play(RandomLevel());
+    for (int move = 0; move < 16; ++move) {
+      MakeAMove();
+      for (const RigidBody* body : game().gameLevel->GetAllInChildren<RigidBody>()) {
+        ASSERT_TRUE(IsFinite(body->position()) && IsFinite(body->velocity())) << body->node().name();
+      }
+    }
+    game().obstacles().MakeHolesInSandForAllObstaclesAndBalls();
+  }
+
+  // Nothing that the levels made outlives them.
+  game().CleanupLevel();
+  for (const Node* container : game().playContainers()) {
+    for (const Node* left : container->children()) ADD_FAILURE() << left->name() << " is left";
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Seeds, RandomLevelsTest, testing::Range(0, 6));
+
+}  // namespace
+}  // namespace scoopwell
