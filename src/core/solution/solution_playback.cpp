@@ -4,6 +4,13 @@
 #include "core/solution/solution.h"
 #include "platform/scene/node.h"
 #include "play/ball/ball_script.h"
+#include "core/obstacles/obstacle_setup.h"
+#include "play/obstacles/balloons/balloon2_script.h"
+#include "play/obstacles/balls/pink_ball_script.h"
+#include "play/obstacles/bombs/bomb_script.h"
+#include "play/obstacles/machines/bumper_script.h"
+#include "play/obstacles/obstacle_script.h"
+#include "play/powers/power_up_script.h"
 
 namespace scoopwell {
 namespace {
@@ -17,6 +24,33 @@ BallScript* BallAt(int index) {
   return nullptr;
 }
 
+// The `Script` of the obstacle with that index.
+template <typename Script>
+Script* ObstacleAt(int index) {
+  const auto& records = Game().levelData->obstacles;
+  if (index < 0 || index >= std::ssize(records)) return nullptr;
+  const ObstacleScript* obstacle = Game().obstacles().Find(*records[index]);
+  return obstacle ? obstacle->node().Get<Script>() : nullptr;
+}
+
+void Explode(const SolutionPlayback& entry) {
+  if (entry.item == PlaybackItem::ball) {
+    if (BallScript* ball = BallAt(entry.i)) ball->Explode();
+  } else if (auto* bomb = ObstacleAt<BombScript>(entry.i)) {
+    bomb->ExplodeNow();
+  } else if (auto* balloon = ObstacleAt<Balloon2Script>(entry.i)) {
+    balloon->ExplodeNow();
+  } else if (auto* pinkBall = ObstacleAt<PinkBallScript>(entry.i)) {
+    pinkBall->ExplodeNow();
+  }
+}
+
+void GivePower(const SolutionPlayback& entry) {
+  auto* pickup = ObstacleAt<PowerUpScript>(entry.i);
+  BallScript* ball = BallAt(RoundToInt(entry.ToEulerAngle().z));
+  if (pickup && ball) pickup->PowerUpNow(*ball);
+}
+
 void Play(const SolutionPlayback& entry) {
   switch (entry.action) {
     case PlaybackAction::Default:
@@ -25,6 +59,15 @@ void Play(const SolutionPlayback& entry) {
       break;
     case PlaybackAction::EnterBasket:
       if (BallScript* ball = BallAt(entry.i)) ball->CheckBallInBasket();
+      break;
+    case PlaybackAction::Explode:
+      Explode(entry);
+      break;
+    case PlaybackAction::Bump:
+      if (auto* bumper = ObstacleAt<BumperScript>(entry.i)) bumper->BumpNow();
+      break;
+    case PlaybackAction::PowerUp:
+      GivePower(entry);
       break;
     default:
       break;
