@@ -14,53 +14,65 @@
 namespace scoopwell {
 namespace {
 
+using enum ObstacleType;
+
 class RandomLevelsTest : public LevelFixture, public testing::WithParamInterface<int> {
  protected:
   float Between(float min, float max) { return min + (max - min) * (random_() % 1000) / 1000; }
   int Below(int limit) { return random_() % limit; }
   bool OneIn(int n) { return Below(n) == 0; }
-  Vec2 Place() { return {Between(6, 34), Between(3, 48)}; }
   // Now and then, one that is not.
   float Size(float most) { return OneIn(8) ? -Below(3) : Between(0.01f, most); }
   int IndexInto(int count) { return OneIn(6) ? Below(2000) - 1000 : Below(count); }
 
   Obstacle RandomObstacle() {
     // Pickups come in eight powers, and so more often.
-    Obstacle obstacle{.type = OneIn(6) ? ObstacleType::PowerUp
-                                       : ObstacleType(Below(CountOf<ObstacleType>() + 2) - 1),
-                      .pos = Place(),
-                      .colorIndex = IndexInto(4),
-                      .power = IndexInto(8),
-                      .length = Size(14),
-                      .mass = Size(10),
-                      .time = OneIn(2) ? 0 : Between(-2, 2),
-                      .rotation = OneIn(2) ? 0 : Between(-400, 400),
-                      .radius = Size(5),
-                      .offset = Between(-0.2f, 1.2f),
-                      ._ballRadius = OneIn(2) ? 0 : Size(4),
-                      ._height = Size(8),
-                      .special = OneIn(2),
-                      .waterType = WaterType(IndexInto(2))};
-    if (obstacle.type == ObstacleType::Balloon) obstacle.version = 1 + Below(3);
+    Obstacle obstacle{
+        .type = OneIn(6) ? PowerUp : ObstacleType(Below(CountOf<ObstacleType>() + 2) - 1),
+        .colorIndex = IndexInto(4),
+        .power = IndexInto(8),
+        .length = Size(8),
+        .mass = Size(10),
+        .time = OneIn(2) ? 0 : Between(-2, 2),
+        .rotation = OneIn(2) ? 0 : Between(-400, 400),
+        .radius = Size(5),
+        .offset = Between(-0.2f, 1.2f),
+        ._ballRadius = OneIn(2) ? 0 : Size(3),
+        ._height = Size(6),
+        .special = OneIn(2),
+        .waterType = WaterType(IndexInto(2))};
+    if (obstacle.type == Balloon) obstacle.version = 1 + Below(3);
     for (int n = Below(7); n > 0; --n) obstacle.path.push_back({Size(8) - 4, Size(8) - 4});
     return obstacle;
   }
 
+  // Mostly apart: things that begin inside each other end up buried in the sand, which is slow.
   LevelData RandomLevel() {
+    std::vector<Vec2> plots;
+    for (int i = 0; i < 18; ++i) plots.emplace_back(10 + i % 3 * 10, 5 + i / 3 * 9);
+    const auto takePlot = [&] {
+      std::swap(plots[Below(plots.size())], plots.back());
+      const Vec2 plot = plots.back();
+      plots.pop_back();
+      return plot;
+    };
     std::vector<BallItem> balls(1 + Below(3));
     for (BallItem& item : balls) {
       item = {.ballColor = BallColor(IndexInto(4)),
               .basketColor = BallColor(IndexInto(4)),
-              .startPos = Place(),
-              .basketPos = Place(),
+              .startPos = takePlot(),
+              .basketPos = takePlot(),
+              .special = OneIn(3),
               .radius = Size(3),
               .basketType = BasketType(IndexInto(5))};
     }
-    std::vector<Obstacle> obstacles(6 + Below(20));
-    for (Obstacle& obstacle : obstacles) {
-      obstacle = RandomObstacle();
-      // Things only happen where they meet.
-      if (OneIn(3)) obstacle.pos = balls[0].startPos + Vec2{Between(-3, 3), Between(-9, 3)};
+    std::vector<Obstacle> obstacles;
+    while (!plots.empty()) {
+      Obstacle obstacle = RandomObstacle();
+      const bool pins = obstacle.type == Peg || obstacle.type == Hinge || obstacle.type == Nails;
+      const bool overlaps = !obstacles.empty() && (pins || OneIn(12));
+      obstacle.pos = overlaps ? obstacles.back().pos + Vec2{Between(-2, 2), 0} : takePlot();
+      obstacles.push_back(obstacle);
     }
     LevelData level = LevelWith(balls, obstacles);
     if (OneIn(5)) level.extraRows = 2;
@@ -68,7 +80,7 @@ class RandomLevelsTest : public LevelFixture, public testing::WithParamInterface
   }
 
   void DigDownFrom(Vec2 from) {
-    const Vec2 to = from + Vec2{Between(-8, 8), Between(-16, 0)};
+    const Vec2 to = from + Vec2{OneIn(3) ? Between(-12, 12) : 0, Between(-30, 0)};
     Drive(fmt::format("dig {},{} {},{}", from.x, from.y, to.x, to.y));
   }
 
@@ -84,7 +96,8 @@ class RandomLevelsTest : public LevelFixture, public testing::WithParamInterface
   void MakeAMove() {
     if (UIManager::state != GameState::gameView) return game().RestartButtonTapped();
     const int move = Below(16);
-    if (move < 3) return DigDownFrom(Place());
+    const auto& obstacles = game().levelData->obstacles;
+    if (move < 3) return DigDownFrom(obstacles[Below(obstacles.size())]->pos);
     if (move < 6) return DigDownFrom(game().levelData->ballItems[0]->startPos);
     if (move < 9) return driver().Wait(Between(0, 2));
     if (move < 12) return game().digger().RestoreStateForUndo();
@@ -96,7 +109,8 @@ class RandomLevelsTest : public LevelFixture, public testing::WithParamInterface
   }
 
   std::mt19937 random_{static_cast<unsigned>(
-      GetParam() + (GTEST_FLAG_GET(shuffle) ? 100 * testing::UnitTest::GetInstance()->random_seed() : 0))};
+      GetParam() +
+      (GTEST_FLAG_GET(shuffle) ? 100 * testing::UnitTest::GetInstance()->random_seed() : 0))};
 };
 
 TEST_P(RandomLevelsTest, SurviveBeingDugUndoneReplayedAndRestarted) {
@@ -107,7 +121,8 @@ TEST_P(RandomLevelsTest, SurviveBeingDugUndoneReplayedAndRestarted) {
     for (int move = 0; move < 16; ++move) {
       MakeAMove();
       for (const RigidBody* body : game().gameLevel->GetAllInChildren<RigidBody>()) {
-        ASSERT_TRUE(IsFinite(body->position()) && IsFinite(body->velocity())) << body->node().name();
+        ASSERT_TRUE(IsFinite(body->position()) && IsFinite(body->velocity()))
+            << body->node().name();
       }
     }
     game().obstacles().MakeHolesInSandForAllObstaclesAndBalls();

@@ -1,10 +1,10 @@
 #include "core/solution/solution_playback.h"
 
 #include "core/game_manager.h"
+#include "core/obstacles/obstacle_setup.h"
 #include "core/solution/solution.h"
 #include "platform/scene/node.h"
 #include "play/ball/ball_script.h"
-#include "core/obstacles/obstacle_setup.h"
 #include "play/obstacles/balloons/balloon2_script.h"
 #include "play/obstacles/balls/pink_ball_script.h"
 #include "play/obstacles/bombs/bomb_script.h"

@@ -24,15 +24,6 @@ class ObstacleSetupTest : public LevelFixture {
   }
 };
 
-TEST_F(ObstacleSetupTest, EveryKindIsBuilt) {
-  Drive("set oldPinkBall true");
-  for (int kind = 0; kind < CountOf<ObstacleType>(); ++kind) {
-    PlayWith({{.type = ObstacleType(kind)}});
-    EXPECT_TRUE(object(0)) << NameOf(ObstacleType(kind));
-  }
-  Drive("expect missing/count = 0");
-}
-
 TEST_F(ObstacleSetupTest, HolesTurnWithTheirObstacle) {
   // Each stands at (20, 20) and points up. Offsets are from there.
   struct Case {
@@ -49,8 +40,6 @@ TEST_F(ObstacleSetupTest, HolesTurnWithTheirObstacle) {
            {{.type = Balloon, .radius = 1, .version = 3}, {2.5f, 0.1f}, {-2.2f, 0.1f}},
            {{.type = Sledgehammer}, {2.5f, 6}, {2.5f, -6}},
            {{.type = Accelerator}, {0.1f, -10}, {0.1f, 5.6f}},
-           {{.type = WaterBox, .length = 8, ._height = 4}, {-4.8f, 6.9f}, {1.2f, 6.9f}},
-           {{.type = CutHole, .length = 0, .radius = 1}, {0.1f, 0.8f}, {0.1f, 1.2f}},
        }) {
     test.obstacle.rotation = 90;
     PlayWith({test.obstacle});

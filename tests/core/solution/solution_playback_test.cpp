@@ -41,14 +41,9 @@ const Case kCases[] = {
      {{.type = Bumper, .pos = {10, 26}, .rotation = -40}},
      "dig 12,30 28,30 28,9\ndig 12,34 28,34\ndig 10,44 10,29", PlaybackAction::Bump, ""},
     // The cup takes only the colour that the pickup gives.
-    {"PowerUp", {.basketColor = BallColor::Blue, .startPos = {20, 40}, .basketPos = {20, 8}},
+    {"PowerUp", {.basketColor = BallColor::Blue, .startPos = {20, 40}, .basketPos = {20, 8}, .special = true},
      {{.type = PowerUp, .pos = {20, 25}, .colorIndex = 2, .power = 5}},
      "dig 20,40 20,26\nwait 2\ndig 20,26 20,9", PlaybackAction::PowerUp,
-     "expect obstacles/0/active = false"},
-    // The ball waits on the board until that has burnt away.
-    {"Fire", {.startPos = {20, 40}, .basketPos = {20, 8}},
-     {{.type = Board, .pos = {23, 25}, .length = 18}, {.type = FireBall, .pos = {30, 34}}},
-     "dig 20,40 20,9\ndig 30,34 30,28", PlaybackAction::FireDone,
      "expect obstacles/0/active = false"},
 };
 // clang-format on

@@ -131,8 +131,9 @@ TEST_F(SolutionReplayTest, UndoingARecordedStrokeReplaysTheOthersAndRecordsOn) {
 }
 
 TEST_F(SolutionReplayTest, EveryWayOutOfAnUndoPutsTheClockBack) {
-  for (void (GameManager::*leave)() : {&GameManager::RestartButtonTapped, &GameManager::RestartLevel,
-                                       &GameManager::GoBack, &GameManager::GameOver}) {
+  for (void (GameManager::*leave)() :
+       {&GameManager::RestartButtonTapped, &GameManager::RestartLevel, &GameManager::GoBack,
+        &GameManager::GameOver}) {
     PlayShaft();
     Drive("record\ndig 8,40 8,10\ndig 32,40 32,30");
     control().UndoRecording();
