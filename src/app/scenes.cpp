@@ -16,6 +16,7 @@
 #include "play/templates/woodwork.h"
 #include "screens/layouts/game_canvas.h"
 #include "screens/layouts/loading_layout.h"
+#include "screens/layouts/picker_layouts.h"
 
 namespace scoopwell {
 namespace {
@@ -31,11 +32,14 @@ void BuildGameScene(Node& top) {
   Scene::Get().loaded.Subscribe(&top, [&top] { top.AddChild("Canvas", BuildGameCanvas); });
 }
 
+void BuildLevelPickerScene(Node& top) { BuildLevelPickerScreen(top.AddChild("LevelPicker")); }
+
 }  // namespace
 
 void RegisterScenesAndTemplates() {
   Scene::Get().Register("Loading", BuildLoadingScene);
   Scene::Get().Register("Game", BuildGameScene);
+  Scene::Get().Register("LevelPicker", BuildLevelPickerScene);
   RegisterBoardTemplates();
   RegisterWallTemplates();
   RegisterWoodworkTemplates();

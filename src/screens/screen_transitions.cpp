@@ -8,13 +8,17 @@
 #include "data/player_data.h"
 #include "editor/admin/admin_settings_view.h"
 #include "editor/level_editor.h"
+#include "platform/scene/node.h"
 #include "platform/ui/controls/button.h"
 #include "play/board/board_frame_script.h"
 #include "screens/game/game_view.h"
 #include "screens/game/level_plate_script.h"
 #include "screens/game/undo_button_script.h"
+#include "screens/pickers/insane_view.h"
+#include "screens/pickers/stage_view.h"
 #include "screens/results/game_over_view.h"
 #include "screens/results/level_complete_view.h"
+#include "screens/settings/credits_view.h"
 #include "screens/settings/settings_view.h"
 #include "screens/start/start_view.h"
 #include "screens/ui_manager.h"
@@ -39,6 +43,9 @@ void Hide() {
 // These lie over the pickers and menus, so every way out of a level hides them all.
 void HideLevelScreens() { Hide<GameView, LevelCompleteView, GameOverView>(); }
 
+// Likewise, whatever is entered from the start screen.
+void HideMenus() { Hide<StageView, InsaneView, SettingsView, CreditsView>(); }
+
 GameManager& game() { return *GameManager::instance; }
 void SetBackState(GameState state) { UIManager::instance->backState = state; }
 
@@ -53,13 +60,24 @@ void EnterMainView() {
     game().SetupMainMenu(false);
   }
   HideLevelScreens();
-  Hide<SettingsView>();
+  HideMenus();
   SetBackState(GameState::mainView);
   game().adverts().HideBannerAd();
 }
 
-void EnterStageView() {
+// A picker fills the screen. A level left running behind it could be won or lost unseen.
+void ClearScreenForPicker() {
+  Hide<StartView>();
   HideLevelScreens();
+  HideMenus();
+  game().CleanupLevel();
+  game().gameLevel->SetActive(false);
+  game().adverts().HideBannerAd();
+}
+
+void EnterStageView() {
+  ClearScreenForPicker();
+  Show<StageView>();
   SetBackState(GameState::stageView);
 }
 
@@ -91,7 +109,8 @@ bool EnterGameView() {
 
   Hide<StartView, LevelCompleteView>();
   Show<GameView>();
-  Hide<SettingsView, GameOverView>();
+  HideMenus();
+  Hide<GameOverView>();
   UIManager::instance->OnChangeHints();
   SetUpLevelControls(PlayerData::level_id());
   return true;
@@ -101,7 +120,7 @@ void EnterLevelEditorMenuView() {
   game().CleanupLevel();
   Hide<StartView>();
   game().PausePhysics();
-  Hide<SettingsView>();
+  HideMenus();
   HideLevelScreens();
   SetBackState(GameState::mainView);
 }
@@ -113,11 +132,9 @@ void EnterLevelEditor() {
 
 void EnterInsaneView() {
   BoardFrameScript::instance->ShowFrame(false);
-  Hide<StartView>();
-  HideLevelScreens();
+  ClearScreenForPicker();
+  Show<InsaneView>();
   SetBackState(GameState::mainView);
-  game().CleanupLevel();
-  game().adverts().HideBannerAd();
 }
 
 void EnterGameOverView() {
@@ -127,6 +144,7 @@ void EnterGameOverView() {
 
 void EnterRewardLadderView() {
   Hide<StartView>();
+  HideMenus();
   HideLevelScreens();
 }
 

@@ -3,23 +3,38 @@
 
 #include "core/camera/camera_script.h"
 #include "core/game_manager.h"
+#include "core/qb_tune.h"
 #include "core/solution/solution_control.h"
 #include "data/local_db.h"
 #include "data/localization_manager.h"
 #include "data/player_data.h"
 #include "platform/render/camera.h"
+#include "platform/services/game_services.h"
 #include "platform/services/hexfold_kit.h"
 #include "platform/ui/rect_transform.h"
 #include "platform/ui/text.h"
+#include "rewards/notifications/qb_notification_manager.h"
 #include "screens/game/game_view.h"
 #include "screens/game/skip_button.h"
+#include "screens/pickers/level_cell_script.h"
 #include "screens/popups/popup_view.h"
 #include "screens/results/level_complete_view.h"
+#include "screens/settings/settings_view.h"
 
 namespace scoopwell {
 namespace {
 
 constexpr int kMainPicker = 1;
+
+constexpr int kDefaultSolvesBetweenSaveOffers = 200;
+
+bool IsSaveOfferDue(int solved) {
+  if (!QBTune::gameGlobalsRemoteTune.GPGSAuthenticateAtAppStart) return false;
+  const int every =
+      LocalDB::instance->GetAppConfigInt("gpgs_level", kDefaultSolvesBetweenSaveOffers);
+  return every > 0 && solved >= every && solved % every == 0 &&
+         !GameServices::Get().authenticated();
+}
 
 }  // namespace
 
@@ -55,11 +70,21 @@ Vec2 UIManager::BoardToCanvas(Vec3 position) const {
 
 void UIManager::OkTapped() { StateDidChange(GameState::mainView); }
 
+void UIManager::NotificationOkTapped() { QBNotificationManager::RequestPermission(); }
+
+void UIManager::LevelCellTapped(const LevelCellScript* cell) {
+  if (!cell) return;
+  Log("Level cell tapped:{}", cell->level_id);
+  GameManager::instance->SwitchToLevel(cell->level_id, false);
+}
+
 void UIManager::LevelCompleted(int level_id, bool firstTime) {
   Log("LevelCompleted:{} firstTime:{}", level_id, firstTime ? "True" : "False");
   const std::optional<LocalDB::Level> level = LocalDB::instance->GetLevelForID(level_id);
-  if (level && level->state == LocalDB::LevelState::Live) CountProgress(*level, firstTime);
+  const bool live = level && level->state == LocalDB::LevelState::Live;
+  const int solved = live ? CountProgress(*level, firstTime) : 0;
   ShowResult(level_id);
+  if (firstTime && IsSaveOfferDue(solved)) SettingsView::instance->ShowSaveYourProgressPopup(false);
 }
 
 void UIManager::MinigameCompleted(int level_id) { ShowResult(level_id); }
@@ -69,16 +94,17 @@ void UIManager::ShowResult(int level_id) {
   StateDidChange(GameState::levelCompletedView);
 }
 
-void UIManager::CountProgress(const rows::Level& level, bool firstTime) {
+int UIManager::CountProgress(const rows::Level& level, bool firstTime) {
   PlayerData::LevelCompleted(level, firstTime);
   const LocalDB& db = *LocalDB::instance;
   const int picker = db.GetPickerIDforStageID(level.stage_id);
   const int total = db.GetNumberOfStageLevels(picker);
   const int solved = db.GetNumberOfSolvedLevels(picker);
   Log("solved {} of {} in picker {}", solved, total, picker);
-  if (picker != kMainPicker) return;
+  if (picker != kMainPicker) return solved;
   if (firstTime && solved == total) AllLevelsSolved();
   HexfoldKit::Get().ShowAppRater();
+  return solved;
 }
 
 void UIManager::AllLevelsSolved() {

@@ -8,6 +8,7 @@
 
 namespace scoopwell {
 
+class LevelCellScript;
 class RectTransform;
 class Text;
 namespace rows {
@@ -31,6 +32,9 @@ class UIManager : public Component {
   void NextLevelTapped();
   void RestartLevelTapped() { NextLevelTapped(); }
   void OkTapped();
+  void NotificationOkTapped();
+  // Nothing happens without a cell.
+  void LevelCellTapped(const LevelCellScript* cell);
 
   void LevelCompleted(int level_id, bool firstTime);
   void MinigameCompleted(int level_id);
@@ -54,7 +58,8 @@ class UIManager : public Component {
   Node* solutionsIcon2 = nullptr;
 
  private:
-  void CountProgress(const rows::Level& level, bool firstTime);
+  // Answers how many levels of its picker are solved.
+  int CountProgress(const rows::Level& level, bool firstTime);
   void ShowResult(int level_id);
 };
 

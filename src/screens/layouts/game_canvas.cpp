@@ -3,10 +3,11 @@
 #include "platform/scene/node.h"
 #include "platform/ui/canvas.h"
 #include "screens/layouts/game_layout.h"
+#include "screens/layouts/picker_layouts.h"
 #include "screens/layouts/popup_layouts.h"
 #include "screens/layouts/result_layouts.h"
+#include "screens/layouts/settings_layout.h"
 #include "screens/layouts/start_layout.h"
-#include "screens/settings/settings_view.h"
 #include "screens/ui_manager.h"
 
 namespace scoopwell {
@@ -17,11 +18,14 @@ void BuildGameCanvas(Node& node) {
 
   // From back to front.
   node.AddChild("StartView", BuildStartView);
+  node.AddChild("StageView", BuildStageView);
+  node.AddChild("InsaneView", BuildInsaneView);
   node.AddChild("GameView", BuildGameView);
   node.AddChild("TutorialHand", BuildTutorialHand);
   node.AddChild("LevelCompleteView", BuildLevelCompleteView);
   node.AddChild("GameOverView", BuildGameOverView);
-  AddView<SettingsView>(node.AddChild("SettingsView"));
+  node.AddChild("SettingsView", BuildSettingsView);
+  node.AddChild("CreditsView", BuildCreditsView);
   node.AddChild("SmallPopupView", BuildSmallPopupView);
   node.AddChild("PopupView", BuildPopupView);
 }

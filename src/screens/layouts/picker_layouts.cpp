@@ -80,19 +80,22 @@ void BuildInsaneView(Node& node) {
   Node& zone = AddSafeZone(*view.container);
   view.stagePicker = &AddPicker(view, zone, Localized("INSANE LEVELS"), true);
   AddPicture(zone, "Difficulty/Insane", at::TopRight({50, 50}, {11, 13}));
-  view.playButton = &AddButton(*zone.Find("Foot"), "play", at::Center({140, 68}), {kPrimary, "", "Play"})
-                         .OnClick(&view, &InsaneView::NextLevelTapped)
-                         .node();
+  view.playButton =
+      &AddButton(*zone.Find("Foot"), "play", at::Center({140, 68}), {kPrimary, "", "Play"})
+           .OnClick(&view, &InsaneView::NextLevelTapped)
+           .node();
 }
 
 InsaneButtonScript& AddInsaneButton(Node& parent, ViewScript& view) {
   // The tab's left corners stay outside the screen.
-  Node& holder = AddBox(parent, "InsaneButton", at::BottomLeft({80, 64}, {0, 30}).WithPivot({0, 0.5f}));
+  Node& holder =
+      AddBox(parent, "InsaneButton", at::BottomLeft({80, 64}, {0, 30}).WithPivot({0, 0.5f}));
   auto& script = holder.Add<InsaneButtonScript>();
   script.rTRN = &RectTransform::Of(holder);
   ButtonScript& button = AddButton(holder, "insane", at::Fill(-12, 0, 0, 0), {kInsane});
   button.OnClick(&view, &ViewScript::InsaneButtonTapped);
-  Node& disc = AddShape(button.face->node(), "Disc", at::Right({48, 48}, 8), palette::kCream, kRound).node();
+  Node& disc =
+      AddShape(button.face->node(), "Disc", at::Right({48, 48}, 8), palette::kCream, kRound).node();
   AddPicture(disc, "Difficulty/Insane", at::Fill(3));
   return script;
 }

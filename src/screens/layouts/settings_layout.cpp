@@ -23,7 +23,8 @@ constexpr Color kCreditsSky = Color::Hex(0x1B1F52);
 // A button across the panel: a sign on a coloured disc, and a text beside it.
 ButtonScript& AddRowButton(Node& panel, std::string name, std::string_view icon, Color color,
                            std::string text, float rightMargin = 14) {
-  ButtonScript& button = AddButton(panel, std::move(name), at::Size(kRowWidth, kRowHeight), {kQuiet});
+  ButtonScript& button =
+      AddButton(panel, std::move(name), at::Size(kRowWidth, kRowHeight), {kQuiet});
   Node& disc = AddShape(button.face->node(), "Disc", at::Left({34, 34}, 7), color, kRound).node();
   button.icon = &AddIcon(disc, icon, at::Fill(6));
   button.label->rectTransform().SetPlacement(at::Fill(50, 1, rightMargin, 2));
@@ -134,12 +135,12 @@ void BuildCreditsView(Node& node) {
   view.textbody = &AddLabel(frame, "", at::Top({330, 0}).WithPivot({0.5f, 1}), {21, kWhite});
   view.textbody->fit = Text::Fit::Height;
   view.scrollContent = &view.textbody->rectTransform();
-  AddPicture(view.textbody->node(), "Logo", at::Top({250, 190}, -100));
+  AddPicture(view.textbody->node(), "Logo", at::Top({220, 160}, -70));
 
   // The text rises from behind the sand and fades into the sky.
   AddPicture(screen, "Effects/Fade", at::TopBar(110), kCreditsSky).keepAspect = false;
-  AddPicture(screen, "Settings/NightSand", at::BottomBar(120)).keepAspect = false;
-  AddPicture(screen, "Settings/Sleepers", at::Bottom({190, 90}, 22));
+  AddPicture(screen, "Settings/NightSand", at::BottomBar(132)).keepAspect = false;
+  AddPicture(screen, "Settings/Sleepers", at::Bottom({190, 90}, 12));
   AddIconButton(AddSafeZone(screen), "close", at::TopRight(kIconButton, {10, 12}), "Close")
       .OnClick(&view, &CreditsView::Hide);
 }

@@ -13,8 +13,8 @@ namespace {
 constexpr float kFrameWidth = 10;
 constexpr float kViewHeight = 158;
 constexpr float kTitleHeight = 44;
-constexpr Vec2 kCellSize{58, 60};
-constexpr float kCellSpacing = 8;
+constexpr Vec2 kCellSize{58, 57};
+constexpr float kCellSpacing = 7;
 
 void BuildLevelCell(Node& node) {
   RectTransform::Of(node).SetPlacement(at::Center(kCellSize));
@@ -53,12 +53,12 @@ Image& AddFrame(Node& page) {
 
 void AddNotice(Node& bank, StageScript& page) {
   Node& sign = AddPanel(bank, "Notice", at::Center({244, 0}, {0, 4}));
-  sign.Add<LayoutGroup>(Arrangement{.spacing = 8, .padding = {0, 14}, .fitContent = true});
+  sign.Add<LayoutGroup>(Arrangement{.spacing = 6, .padding = {0, 11}, .fitContent = true});
   page.notice = &sign;
-  page.comingSoon = &AddPicture(sign, "Pickers/ComingSoon", at::Size(120, 60)).node();
+  page.comingSoon = &AddPicture(sign, "Pickers/ComingSoon", at::Size(112, 56)).node();
   page.stageBody = &AddLabel(sign, "", at::Size(216, 96), kBody.Colored(palette::kBrown));
 
-  const Placement place = at::Size(196, 52);
+  const Placement place = at::Size(196, 50);
   page.notifyButton = &AddButton(sign, "notify", place, {kInfo, Localized("Notify me"), "Bell"})
                            .OnClick(&page, &StageScript::NotifyButtonTapped)
                            .node();
@@ -78,10 +78,10 @@ void BuildStagePage(Node& node) {
   page.place->frame = &AddFrame(node);
 
   const float horizon = kFrameWidth + kViewHeight;
-  Node& plate = AddPanel(node, "Title", at::Top({236, kTitleHeight - 8}, horizon - 6));
+  Node& plate = AddPanel(node, "Title", at::Top({236, kTitleHeight - 10}, horizon - 4));
   page.stageTitle = &AddLabel(plate, "", at::Fill(14, 1, 14, 0), kHeading.Sized(20));
 
-  Node& bank = AddBox(node, "Bank", at::Fill(0, horizon + kTitleHeight - 6, 0, kFrameWidth + 2));
+  Node& bank = AddBox(node, "Bank", at::Fill(0, horizon + kTitleHeight - 3, 0, kFrameWidth + 4));
   page.cellTemplate = BuildLevelCell;
   page.levelGrid = AddGrid(bank, "Levels", at::Fill(), 4, kCellSpacing).Get<LayoutGroup>();
   AddNotice(bank, page);

@@ -43,7 +43,8 @@ void LevelPicker::SetLevel() {
   if (level != kFirstLevel) return;
   successRatio = kDefaultRatio;
   preferences.SetFloat(kRatioKey, successRatio);
-  for (const char* counter : {"RankLevel", "RankScore", "stageIndex"}) preferences.SetInt(counter, 0);
+  for (const char* counter : {"RankLevel", "RankScore", "stageIndex"})
+    preferences.SetInt(counter, 0);
   UpdateTexts();
 }
 

@@ -80,15 +80,21 @@ bool StagePicker2::IsOutdated() const {
   });
 }
 
-int StagePicker2::FindCurrentStageID() const {
-  if (!insane) return db().GetStageIDforLevel(PlayerData::level_id());
-  const int recent = PlayerData::recent_insane_level_id;
+int StagePicker2::FindCurrentStageID() {
+  if (!insane) {
+    if (const int opened = std::exchange(db().stageWasUnlocked, 0); opened > 0)
+      PlayerData::SetLevelID(opened);
+    return db().GetStageIDforLevel(PlayerData::level_id());
+  }
+  // Remembered, because `Init` and `Setup` both ask.
+  int& recent = PlayerData::recent_insane_level_id;
+  if (const int opened = std::exchange(db().insaneStageWasUnlocked, 0); opened > 0) recent = opened;
   return db().GetStageIDforLevel(recent != 0 ? recent : GameGlobals::first_insane_level_id);
 }
 
 int StagePicker2::PositionOf(int stage_id) const {
-  const auto found = std::ranges::find(stageSections, stage_id,
-                                       [](const StageSection& section) { return section.stage.id; });
+  const auto found = std::ranges::find(
+      stageSections, stage_id, [](const StageSection& section) { return section.stage.id; });
   return found == stageSections.end() ? -1 : found - stageSections.begin();
 }
 
@@ -130,7 +136,8 @@ Routine StagePicker2::PreloadStage(int firstIndex, int lastIndex, int extra) {
 void StagePicker2::Setup(int stage_id) {
   if (stageSections.empty()) return;
   if (stage_id == 0) stage_id = FindCurrentStageID();
-  int position = db().GetPickerIDforStageID(stage_id) == picker_id ? db().GetStageIndex(stage_id) : 0;
+  int position =
+      db().GetPickerIDforStageID(stage_id) == picker_id ? db().GetStageIndex(stage_id) : 0;
   if (position >= pageCount()) {
     Log("Stage index {} does not exist, for level id: {}", position, PlayerData::level_id());
     position = pageCount() - 1;

@@ -58,7 +58,8 @@ class StagePicker2 : public SnapPager {
   float Overshoot(float speedX) const override;
 
   std::vector<rows::Stage> ListStages() const;
-  int FindCurrentStageID() const;
+  // Goes to a stage that was unlocked elsewhere, once.
+  int FindCurrentStageID();
   // -1 for a stage that has no section.
   int PositionOf(int stage_id) const;
   int FindOpenStage() const;

@@ -12,6 +12,7 @@
 #include "data/text_forms.h"
 #include "platform/base/device.h"
 #include "platform/base/log.h"
+#include "platform/base/parse.h"
 #include "platform/scene/node.h"
 #include "platform/ui/layout_group.h"
 #include "platform/ui/text.h"
@@ -70,7 +71,7 @@ bool StageScript::HasLevelsToOffer() const {
 std::string StageScript::NoticeText() const {
   const auto localized = LocalizationManager::GetLocalizedValue;
   const std::string soon = localized("SoonReleased", "This stage will be released soon.\n");
-  if (timeLeft > 0) return fmt::format("{}\n{}", soon, ToTimeLeft(timeLeft));
+  if (timeLeft > 0) return fmt::format("{}\n<size=32>{}</size>", Trim(soon), ToTimeLeft(timeLeft));
   if (requireUpdate) {
     return localized(
         "NeedUpdate",
@@ -81,7 +82,7 @@ std::string StageScript::NoticeText() const {
                      "Here are some new levels we want you to test, please let us know what you "
                      "think about them");
   }
-  return soon;
+  return std::string(Trim(soon));
 }
 
 void StageScript::OnFrame() {

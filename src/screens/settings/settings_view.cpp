@@ -1,7 +1,9 @@
 #include "screens/settings/settings_view.h"
 
+#include "data/localization_manager.h"
 #include "platform/audio/audio.h"
 #include "platform/storage/preferences.h"
+#include "screens/settings/switch_button.h"
 
 namespace scoopwell {
 namespace {
@@ -23,6 +25,10 @@ bool Store(std::string_view key, bool on) {
   return on;
 }
 
+std::string Translated(std::string_view text) {
+  return LocalizationManager::GetLocalizedValue(text, text);
+}
+
 }  // namespace
 
 void SettingsView::OnCreate() {
@@ -36,17 +42,25 @@ void SettingsView::OnCreate() {
 
 void SettingsView::SetSoundOn(bool on) {
   soundOn_ = Store(kSoundKey, on);
+  soundSwitch->Show(on, Translated(on ? "SOUND ON" : "SOUND OFF"));
   UpdateSound();
 }
 
 void SettingsView::SetMusicOn(bool on) {
   musicOn_ = Store(kMusicKey, on);
+  musicSwitch->Show(on, Translated(on ? "MUSIC ON" : "MUSIC OFF"));
   UpdateSound();
 }
 
-void SettingsView::SetVibrateOn(bool on) { vibrateOn_ = Store(kVibrateKey, on); }
+void SettingsView::SetVibrateOn(bool on) {
+  vibrateOn_ = Store(kVibrateKey, on);
+  vibrateSwitch->Show(on, Translated(on ? "VIBRATE ON" : "VIBRATE OFF"));
+}
 
-void SettingsView::SetContrastOn(bool on) { contrastOn_ = Store(kContrastKey, on); }
+void SettingsView::SetContrastOn(bool on) {
+  contrastOn_ = Store(kContrastKey, on);
+  contrastSwitch->Show(on, LocalizationManager::GetLocalizedValue("COLORBLIND MODE"));
+}
 
 void SettingsView::StartInterstitial() {
   Audio::Get().TransitionTo({.effects = 0, .music = 0}, kFadeOutSeconds);

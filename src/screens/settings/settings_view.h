@@ -1,10 +1,13 @@
-// The player's four switches, which the rest of the game reads and never writes. They are kept in
-// the preferences, and the first two set the mixer.
+// The settings screen, and the player's four switches, which the rest of the game reads and never
+// writes. They are kept in the preferences, and the first two set the mixer.
 #pragma once
 
 #include "screens/view_script.h"
 
 namespace scoopwell {
+
+class SwitchButton;
+class Text;
 
 class SettingsView : public ViewScript {
  public:
@@ -25,6 +28,30 @@ class SettingsView : public ViewScript {
   void EndInterstitial();
 
   void OnCreate() override;
+  void OnStart() override;
+  void Show() override;
+  void ShowUserID();
+  void ShowSaveYourProgressPopup(bool authenticated);
+
+  void SoundButtonTapped() { SetSoundOn(!soundOn_); }
+  void MusicButtonTapped();
+  void VibrateButtonTapped() { SetVibrateOn(!vibrateOn_); }
+  void ContrastButtonTapped();
+  void GDPRButtonTapped();
+  void GPGSButtonTapped();
+  void CreditsButtonTapped();
+  void LevelPickerButtonTapped();
+  void ProgressOkTapped();
+
+  SwitchButton* soundSwitch = nullptr;
+  SwitchButton* musicSwitch = nullptr;
+  SwitchButton* vibrateSwitch = nullptr;
+  SwitchButton* contrastSwitch = nullptr;
+  Node* colorBlindButton = nullptr;
+  Node* gdprButton = nullptr;
+  Node* levelPickerButton = nullptr;
+  Text* versionLabel = nullptr;
+  Text* IDLabel = nullptr;
 
  private:
   void UpdateSound(float seconds = 0);
@@ -33,6 +60,7 @@ class SettingsView : public ViewScript {
   bool musicOn_ = true;
   bool vibrateOn_ = true;
   bool contrastOn_ = false;
+  int colorBlindCounter_ = 0;
 };
 
 }  // namespace scoopwell
