@@ -64,13 +64,13 @@ TexturePtr FuseTexture() {
 
 void AddFuse(PowerUpBombScript& bomb, Node& cap) {
   constexpr int kPoints = 12;
-  constexpr float kLength = 0.55f;
+  constexpr float kLength = 0.75f;
   // It bends over and forwards, to stay in sight in a narrow channel.
   std::vector<Vec3> path{{0, 0.58f, 0}};
   for (int i = 0; i < kPoints; ++i) {
     bomb.points.push_back(&cap.AddChild("Point"));
     bomb.points.back()->SetLocalPosition(path.back());
-    const Vec3 heading(Direction(90 - 12.f * i), -0.6f);
+    const Vec3 heading(Direction(90 - 13.f * i), -0.45f);
     path.push_back(path.back() + Normalized(heading) * (kLength / kPoints));
   }
   bomb.fuseRend = &AddModel(
@@ -81,15 +81,15 @@ void AddFuse(PowerUpBombScript& bomb, Node& cap) {
   bomb.spark = &cap.AddChild("Spark");
   SpriteRenderer& flare =
       AddSign(AddSigns(*bomb.spark, {.spin = 400, .pulse = 0.25f, .beatsPerSecond = 9}),
-              "Powers/Sparkle", Vec2(0.5f));
+              "Powers/Sparkle", Vec2(0.34f));
   flare.color = Color::Hex(0xFFF3A0);
   flare.order = 1;
   bomb.spark->Add<ParticleEmitter>(ParticleStyle{
       .playOnEnable = true,
-      .rate = 60,
+      .rate = 45,
       .speed = {3, 8},
       .life = {0.2f, 0.4f},
-      .size = {0.5f, 1},
+      .size = {0.35f, 0.75f},
       .gravity = {0, -8, 0},
       .colorOverLife = {Color::Hex(0xFFE566), Color::Hex(0xFF7A1F), Color::Hex(0xF5352B, 0)},
       .picture = Picture("Powers/Sparkle")});
@@ -191,9 +191,9 @@ void BuildSlime(Node& node) {
   slime.spriteShapeRenderer = slime.spriteShape->node().Get<MeshRenderer>();
   // A small white copy of the outline is the highlight, and wobbles with it.
   slime.shineShape = &AddOutline(blob, "Shine", kPoints, {.unlit = true, .order = kShineOrder});
-  slime.shineShape->node().SetLocalPosition({-0.8f, 1.05f, 0});
-  slime.shineShape->node().SetLocalAngle(38);
-  slime.shineShape->node().SetScale({0.22f, 0.1f, 1});
+  slime.shineShape->node().SetLocalPosition({-0.45f, 1.02f, 0});
+  slime.shineShape->node().SetLocalAngle(22);
+  slime.shineShape->node().SetScale({0.17f, 0.07f, 1});
 
   auto& power = AddEffect<PowerUpSlimeScript>(node);
   power.slime = &slime;

@@ -85,13 +85,13 @@ ParticleEmitter& AddParty(Node& pickup) {
   Node& party = pickup.AddChild("Party");
   party.SetLocalPosition({0, 0, -3.2f});
   return party.Add<ParticleEmitter>(
-      ParticleStyle{.burst = 22,
+      ParticleStyle{.burst = 18,
                     .radius = 1.2f,
-                    .speed = {8, 20},
+                    .speed = {20, 30},
                     .life = {0.45f, 0.8f},
-                    .size = {1, 2},
+                    .size = {0.8f, 1.5f},
                     .spin = {-200, 200},
-                    .drag = 4,
+                    .drag = 5,
                     .colors = {kWhite, Color::Hex(0xCDB6FF), Color::Hex(0x9A5CFF)},
                     .colorOverLife = {kWhite},
                     .sizeOverLife = {0.6f, 1, 0.7f, 0},
