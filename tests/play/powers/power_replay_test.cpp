@@ -26,6 +26,20 @@ TEST_F(PowerReplayTest, ABombOpensTheWayToTheCup) {
   ExpectReplaysToWin("dig 20,15 20,23");
 }
 
+TEST_F(PowerReplayTest, AFuseWaitsWhileAStrokeIsOnShowAndKeepsTimeWithItsRecording) {
+  Play(LevelWith({{.startPos = {20, 24}, .basketPos = {20, 6}}}, {Pickup(Bomb, {20, 14})}));
+  Drive("record\nwait 1\ndig 20,15 20,23\nwait 2");
+  const int stepAtStroke = power(Bomb)->step();
+  Drive("dig 8,40 8,10");
+  EXPECT_NEAR(power(Bomb)->step(), stepAtStroke, 2);
+  Drive("until ballsLeft 0 15");
+
+  game().RestartLevel();
+  Drive("tap solution\ntrace 1\nwait 8");
+  ASSERT_TRUE(power(Bomb));
+  EXPECT_NEAR(power(Bomb)->step(), stepAtStroke, 3);
+}
+
 TEST_F(PowerReplayTest, ANewColourFitsTheCup) {
   Play(LevelWith({{.basketColor = BallColor::Blue,
                    .startPos = {20, 40},

@@ -66,7 +66,8 @@ TEST_P(EveryPowerTest, TheBallStillSettlesInItsCupAndIsItselfAgain) {
 }
 
 INSTANTIATE_TEST_SUITE_P(, EveryPowerTest,
-                         testing::Values(Bomb, Large, Small, Reverse, Helmet, ReColor, Slime, Multi),
+                         testing::Values(Bomb, Large, Small, Reverse, Helmet, ReColor, Slime,
+                                         Multi),
                          [](const auto& test) { return NameOf(test.param); });
 
 TEST_F(PowerUpTest, UndoLeavesAPowerThatWasTakenBeforeTheStroke) {
