@@ -19,15 +19,8 @@ constexpr float kMovingDepthScale = 0.6f;
 
 }  // namespace
 
-void HingeScript::Setup(std::shared_ptr<Obstacle> record, int obstacleIndex) {
-  ObstacleScript::Setup(std::move(record), obstacleIndex);
-  if (!LevelEditor::IsEditing()) StartRoutine(CheckPegsLate());
-}
-
-// By then every obstacle of the level stands.
-Routine HingeScript::CheckPegsLate() {
-  co_await NextStep();
-  CheckAndSetupHingeJoints();
+void HingeScript::OnStart() {
+  if (!LevelEditor::IsEditing()) CheckAndSetupHingeJoints();
 }
 
 // One for each arm, at most.

@@ -23,9 +23,10 @@ class HingeScript : public ObstacleScript {
     float angle = 0;
   };
 
-  void Setup(std::shared_ptr<Obstacle> record, int obstacleIndex) override;
   void CheckAndSetupHingeJoints();
 
+  // By now every obstacle stands, and no step has yet pushed apart what overlaps.
+  void OnStart() override;
   void OnLateFrame() override;
 
   // --- Set by the template
@@ -42,7 +43,6 @@ class HingeScript : public ObstacleScript {
  private:
   std::vector<Collider*> FindColliders() const;
   void Connect(Arm& arm, const Collider& collider);
-  Routine CheckPegsLate();
 };
 
 }  // namespace scoopwell

@@ -15,17 +15,6 @@ constexpr float kReach = 1;
 
 }  // namespace
 
-void NailsScript::Setup(std::shared_ptr<Obstacle> record, int obstacleIndex) {
-  ObstacleScript::Setup(std::move(record), obstacleIndex);
-  StartRoutine(CheckPegsLate());
-}
-
-// By then every obstacle of the level stands.
-Routine NailsScript::CheckPegsLate() {
-  co_await NextStep();
-  CheckAndSetupHingeJoints();
-}
-
 void NailsScript::CheckAndSetupHingeJoints() {
   const auto found = Physics::Get().OverlapCircle(XY(node().position()), kReach, hingeLayerMask);
   const auto first = std::ranges::find_if(found, &Collider::body);

@@ -13,8 +13,10 @@ class MeshRenderer;
 
 class NailsScript : public ObstacleScript {
  public:
-  void Setup(std::shared_ptr<Obstacle> record, int obstacleIndex) override;
   void CheckAndSetupHingeJoints();
+
+  // By now every obstacle stands, and no step has yet pushed apart what overlaps.
+  void OnStart() override { CheckAndSetupHingeJoints(); }
 
   // --- Set by the template
 
@@ -23,9 +25,6 @@ class NailsScript : public ObstacleScript {
   MeshRenderer* model = nullptr;
   MaterialPtr fixedMaterial;
   MaterialPtr movingMaterial;
-
- private:
-  Routine CheckPegsLate();
 };
 
 }  // namespace scoopwell
