@@ -74,6 +74,8 @@ void TrailRenderer::OnLateFrame() {
 void TrailRenderer::Submit(DrawList& list) {
   std::vector<Vec3> way{node().position()};
   for (const Mark& mark : marks_) way.push_back(mark.position);
+  // A body is drawn a little behind where it is, and so behind its newest mark.
+  if (way.size() > 2 && glm::dot(way[1] - way[0], way[1] - way[2]) > 0) way.erase(way.begin() + 1);
   SubmitThrough(std::move(way), list);
 }
 

@@ -156,10 +156,10 @@ void BuildAirParticle(Node& node) {
   streak.SetLocalPosition({0, 0, -2});
   script.trail = &streak.Add<TrailRenderer>();
   script.trail->time = script.trailTime;
-  script.trail->startWidth = 0.4f;
+  script.trail->startWidth = 0.45f;
   script.trail->endWidth = 0.05f;
   script.trail->startColor = kWhite.WithAlpha(0.85f);
-  script.trail->endColor = kWhite.WithAlpha(0.1f);
+  script.trail->endColor = Color::Hex(0x1FA8E0, 0.45f);
 }
 
 }  // namespace

@@ -28,14 +28,17 @@ using namespace machine_parts;
 
 // --- Bumper
 
+constexpr float kBumperDepth = 5;
+
 struct PlateMeshes {
   MeshPtr whole, left, right, middle;
 };
 
 // An end piece lies inwards of its node, and is half a short bumper long.
-PlateMeshes MakePlateMeshes(float thickness, float depth, float rounding) {
+PlateMeshes MakePlateMeshes(float bottom, float top, float rounding) {
   constexpr float kHalf = BumperScript::kModelLength / 2;
-  const Mesh whole = shapes::RoundedBox({2 * kHalf - 0.3f, thickness, depth}, rounding);
+  const Mesh whole = shapes::RoundedBox({2 * kHalf - 0.3f, top - bottom, kBumperDepth}, rounding)
+                         .Placed({.position = {0, (top + bottom) / 2, 0}});
   const auto squeezed = [&](float from, float to, float shift) {
     Mesh piece = whole;
     for (Vec3& point : piece.positions) point.x = std::clamp(point.x, from, to) + shift;
@@ -60,21 +63,27 @@ BumperScript::Plate AddPlate(Node& node, std::string name, const PlateMeshes& me
 
 // One unit high. Its wire is flat, and turns round when the spring is stretched.
 Mesh SpringMesh() {
-  constexpr float kTurns = 3.5f, kStretch = 2.5f;
+  constexpr float kTurns = 3, kStretch = 2.5f;
   constexpr int kSteps = 70;
   std::vector<Vec3> coil;
   for (int i = 0; i <= kSteps; ++i) {
     const float share = static_cast<float>(i) / kSteps;
     const Vec2 round = Direction(360 * kTurns * share);
-    coil.emplace_back(1.6f * round.x, share * kStretch, 2.1f * round.y);
+    coil.emplace_back(1.7f * round.x, share * kStretch, 2.3f * round.y);
   }
   return shapes::Tube(coil, 0.2f, 8).Placed({.scale = {1, 1 / kStretch, 1}});
 }
 
 void BuildBumper(Node& node) {
-  static const PlateMeshes kTop = MakePlateMeshes(0.7f, 4.8f, 0.34f);
-  static const PlateMeshes kBottom = MakePlateMeshes(0.6f, 4.8f, 0.15f);
+  static const PlateMeshes kTop = MakePlateMeshes(-0.2f, 0.4f, 0.28f);
+  static const PlateMeshes kBottom = MakePlateMeshes(-0.45f, -0.02f, 0.15f);
   static const MeshPtr kSpring = Share(SpringMesh());
+  static const std::vector<Vec2> kArrow{{0, 0.75f},     {-0.65f, 0}, {-0.24f, 0}, {-0.24f, -0.6f},
+                                        {0.24f, -0.6f}, {0.24f, 0},  {0.65f, 0}};
+  static const MeshPtr kBadge =
+      Share(Mesh()
+                .Append(Rod(1, -0.3f, 0), {.color = kRed})
+                .Append(Slab(kArrow, -0.4f, 0, 0.03f), {.color = kCream}));
   node.SetLayer(LayerNumber::Bumper);
   node.SetTag(std::string(tags::kBumper));
   node.Add<ObstacleScript>();
@@ -82,6 +91,8 @@ void BuildBumper(Node& node) {
   script.rb = &node.Add<RigidBody>(BodyType::Kinematic);
   script.audioSource = &node.Add<AudioSource>(AudioClip("Bumper"));
   script.bumper = AddPlate(node, "Top", kTop, kRed);
+  AddModel(script.bumper.whole->node(), "Arrow", kBadge, surfaces::Plastic(),
+           {0, 0.1f, -kBumperDepth / 2});
   script.bottom = AddPlate(node, "Bottom", kBottom, kSlate);
   script.spring = &AddModel(node, "Spring", kSpring, surfaces::Plastic(kYellow));
 
@@ -100,6 +111,7 @@ void SetUpBumper(const ObstacleSite& site) {
   float& length = site.record.length;
   length = std::clamp(length, BumperScript::kModelLength, BumperScript::kLongest);
   site.object.SetScale({length / BumperScript::kModelLength, 1, 1});
+  site.object.Find("Top/Arrow")->SetScale(1.f / site.object.scale());
 }
 
 // --- Belt
