@@ -51,10 +51,10 @@ TEST(CollisionLayersTest, ABallMeetsItsCupButNothingHiddenAndNoDebris) {
   using namespace LayerNumber;
   Physics physics;
   SetupCollisionLayers(physics);
-  for (const int layer : {Sand, Ball, BasketBall, StoneBall, Goal, Star, WaterParticle, powerup}) {
+  for (const int layer : {Sand, Ball, BasketBall, StoneBall, Goal, Star, WaterParticle}) {
     EXPECT_TRUE(physics.LayersCollide(Ball, layer)) << layer;
   }
-  for (const int layer : {Basket, Hidden, Drag, Splitter, Water}) {
+  for (const int layer : {Basket, Hidden, Drag, Splitter, Water, powerup}) {
     EXPECT_FALSE(physics.LayersCollide(Ball, layer)) << layer;
   }
 }
