@@ -100,6 +100,15 @@ void CutCross(const Spade& s) {
   if (s.clearsItsSweep()) s.Round(s.padding + s.length / 2);
 }
 
+// Every spoke and the hub get room: one left buried makes each physics step hundreds of times
+// slower.
+void CutCog(const Spade& s) {
+  CutSpokes(s);
+  s.Plank(0, 45);
+  s.Plank(0, 135);
+  s.Round(0.2f * s.length + s.padding);
+}
+
 void CutArcWall(const Spade& s) {
   s.Outline();
   if (s.isRecut || !s.clearsItsSweep()) return;
@@ -192,7 +201,7 @@ constexpr Holes kHoles[] = {
     {ArcWall, AsRecorded, CutArcWall},
     {PowerUp, Moved, [](const Spade& s) { s.Round(GameGlobals::ballHoleRadiusPadding + 2); }},
     {Coin, Moved, [](const Spade& s) { s.Round(1.3f); }},
-    {Cog, MovedAndTurned, CutSpokes},
+    {Cog, MovedAndTurned, CutCog},
     {Balloon, Moved, CutBalloon},
     {FireBall, Never, [](const Spade& s) { s.Round(s.ballRadius + 0.6f); }},
     {IceBox, Never, [](const Spade& s) { s.PaddedBox({s.length, s.height}); }},

@@ -200,7 +200,7 @@ void SetUpCross(const ObstacleSite& site) {
 }
 
 void BuildCog(Node& node) {
-  // The thin spokes are brought forward, so that those still in the sand show too.
+  // The thin spokes are brought forward, so that they show in their narrow slots.
   constexpr float kSpokeDepth = -2.9f;
   static const MeshPtr kHub =
       Share(Mesh()

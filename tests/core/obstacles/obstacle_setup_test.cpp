@@ -36,6 +36,7 @@ TEST_F(ObstacleSetupTest, HolesTurnWithTheirObstacle) {
            {{.type = Trapdoor}, {0.1f, 3.7f}, {0.1f, -3.7f}},
            {{.type = SeeSaw, .length = 10, .offset = 0.2f}, {0.1f, 8}, {0.1f, -2.3f}},
            {{.type = Cross, .length = 10, ._ballRadius = 2}, {3.3f, 3.3f}, {3.8f, 3.8f}},
+           {{.type = Cog, .length = 14}, {4.5f, 4.5f}, {5.5f, 2.3f}},
            {{.type = Bumper, .length = 30}, {-1.4f, 11.9f}, {-1.4f, 12.2f}},
            {{.type = Balloon, .radius = 1, .version = 3}, {2.5f, 0.1f}, {-2.2f, 0.1f}},
            {{.type = Sledgehammer}, {2.5f, 6}, {2.5f, -6}},
