@@ -78,6 +78,21 @@ TEST_F(HingedTest, APegPinsEveryBoardUnderItAndIsSolidWithoutOne) {
   EXPECT_FALSE(obstacle(3).node().Get<Collider>()->isTrigger());
 }
 
+TEST_F(HingedTest, APegTakesHoldAgainWhenABreakIsUndone) {
+  Start({{.type = Board}, {.type = Peg, .time = 0.5f}});
+  auto& peg = static_cast<PegScript&>(obstacle(1));
+  game().obstaclesParent->Broadcast(&PlayObject::SaveStateForUndo);
+  obstacle().Break();
+  peg.Unhinge();
+  EXPECT_FALSE(peg.collider->isTrigger());
+  EXPECT_FALSE(peg.gear->active());
+
+  game().obstaclesParent->Broadcast(&PlayObject::SaveStateForUndo);
+  game().obstaclesParent->Broadcast(&PlayObject::RestoreStateForUndo);
+  EXPECT_TRUE(peg.collider->isTrigger());
+  EXPECT_TRUE(peg.gear->active());
+}
+
 TEST_F(HingedTest, AHingeHangsOneBoardFromTheWorldAndIgnoresBalls) {
   Start({{.type = Hinge, .pos = {14, 30}}, {.type = Board, .pos = {20, 30}, .length = 10}},
         {{12, 32}});
