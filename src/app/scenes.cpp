@@ -12,6 +12,9 @@
 #include "play/templates/pickups.h"
 #include "play/templates/powers.h"
 #include "play/templates/special_balls.h"
+#include "play/templates/markers.h"
+#include "play/templates/menu_pieces.h"
+#include "play/templates/stonework.h"
 #include "play/templates/walls.h"
 #include "play/templates/woodwork.h"
 #include "screens/layouts/game_canvas.h"
@@ -43,6 +46,9 @@ void RegisterScenesAndTemplates() {
   RegisterBoardTemplates();
   RegisterWallTemplates();
   RegisterWoodworkTemplates();
+  RegisterStoneworkTemplates();
+  RegisterMarkerTemplates();
+  RegisterMenuPieceTemplates();
   RegisterBallTemplates();
   RegisterCupTemplates();
   RegisterMachineTemplates();

@@ -45,9 +45,8 @@ struct Spade {
   void Line(Vec2 from, Vec2 to, float radius) const {
     if (radius > 0) sand.CutRoundedLine(At(from), At(to), radius);
   }
-  // The shift is in the world.
-  void Outline(Vec2 shift = {}) const {
-    if (const auto* shape = outline()) sand.CutPolygon(origin + shift, *shape, 1, angle);
+  void Outline() const {
+    if (const auto* shape = outline()) sand.CutPolygon(origin, *shape, 1, angle);
   }
 
   const PolygonCollider* outline() const {
@@ -162,12 +161,8 @@ void FillOutline(const Spade& s) {
   if (const auto* shape = s.outline()) s.sand.FillPolygon(s.origin, *shape, 1, s.angle);
 }
 
-// Its outline, moved a little in eight directions, leaves a gap all round.
 void CutRock(const Spade& s) {
-  constexpr float kGap = 0.1f;
-  constexpr float kAslant = 0.0707f;
-  for (const Vec2& way : {Vec2(1, 1), {-1, 1}, {1, -1}, {-1, -1}}) s.Outline(way * kAslant);
-  for (const Vec2& way : {Vec2(0, 1), {-1, 0}, {1, 0}, {0, -1}}) s.Outline(way * kGap);
+  if (const auto* shape = s.outline()) s.sand.CutPolygonWithGap(s.origin, *shape, s.angle);
 }
 
 // What a second cut takes from the object as it lies; the rest comes from the record.

@@ -80,6 +80,17 @@ void SandTerrain::CutPolygon(Vec2 position, const PolygonCollider& collider, flo
   CutHolePL(CellsInBox(bounds.center(), bounds.size(), 0), cut);
 }
 
+void SandTerrain::CutPolygonWithGap(Vec2 position, const PolygonCollider& collider, float angle) {
+  constexpr float kGap = 0.1f;
+  constexpr float kAslant = 0.0707f;
+  for (const Vec2& way : {Vec2(1, 1), {-1, 1}, {1, -1}, {-1, -1}}) {
+    CutPolygon(position + way * kAslant, collider, 1, angle);
+  }
+  for (const Vec2& way : {Vec2(0, 1), {-1, 0}, {1, 0}, {0, -1}}) {
+    CutPolygon(position + way * kGap, collider, 1, angle);
+  }
+}
+
 void SandTerrain::SledgeHammerHeadHitsSand(const Node& head) {
   CutBoxHoleAt(XY(head.position()), kHammerHeadSize, head.angle() + 90);
 }

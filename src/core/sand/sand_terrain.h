@@ -55,6 +55,8 @@ class SandTerrain : public Component {
                     bool animated = false);
   void CutExplosionHoleAt(Vec2 position, float outerRadius, float innerRadius);
   void CutPolygon(Vec2 position, const PolygonCollider& collider, float scaleUp, float angle);
+  // Leaves a narrow gap all round, in which a loose body of that shape can move.
+  void CutPolygonWithGap(Vec2 position, const PolygonCollider& collider, float angle);
   void SledgeHammerHeadHitsSand(const Node& head);
 
   void FillPolygon(Vec2 position, const PolygonCollider& collider, float scaleUp, float angle);

@@ -18,8 +18,10 @@ inline constexpr std::string_view kRock = "rock";
 inline constexpr std::string_view kSand = "sand";
 inline constexpr std::string_view kSoil = "soil";
 inline constexpr std::string_view kSpike = "spike";
+inline constexpr std::string_view kSplitter = "splitter";
 inline constexpr std::string_view kStone = "stone";
 inline constexpr std::string_view kWall = "wall";
+inline constexpr std::string_view kWater = "water";
 inline constexpr std::string_view kWood = "wood";
 
 }  // namespace scoopwell::tags

@@ -15,6 +15,10 @@ class SplitterScript : public Component {
 
   // Scatters lumps of sand within `radius`, all through the depth of the board.
   void Init(int amount, float radius);
+  // These two fill a shattered block of ice, or a wall or rock, with pieces that fly away from
+  // `pos`. The first few get most of `force`.
+  void InitIce(const Node& ice, Vec2 pos, Vec2 force);
+  void InitMesh(const Node& object, Vec2 pos, Vec2 force);
 
  private:
   SplitterPart& AddPiece(Vec3 localPosition, float angle);

@@ -13,6 +13,7 @@
 #include "play/common/surface_sounds.h"
 #include "play/common/tags.h"
 #include "play/obstacles/bombs/bomb_script.h"
+#include "play/obstacles/breakables/breakable_wall_script.h"
 
 namespace scoopwell {
 namespace {
@@ -35,7 +36,7 @@ void ObstacleScript::Setup(std::shared_ptr<Obstacle> record, int obstacleIndex) 
   index = obstacleIndex;
   if (!rigidBody) rigidBody = node().GetInChildren<RigidBody>();
   savedProps_ = {};
-  shouldSaveStateForUndo_ = rigidBody != nullptr;
+  shouldSaveStateForUndo = rigidBody != nullptr;
   if (LevelEditor::IsEditing()) EditModeBegan();
 }
 
@@ -45,11 +46,15 @@ void ObstacleScript::Break() {
   if (const auto* outline = node().Get<PolygonCollider>()) {
     GameManager::instance->sand().CutPolygon(obstacle->pos, *outline, 1, obstacle->rotation);
   }
+  if (!isBroken) layerBeforeBreak_ = node().layer();
   node().SetLayer(LayerNumber::Hidden);
   isBroken = true;
 }
 
-void ObstacleScript::UndoBreak() { node().SetLayer(LayerNumber::Wall); }
+void ObstacleScript::UndoBreak() {
+  node().SetLayer(layerBeforeBreak_);
+  if (auto* breakable = node().Get<BreakableWallScript>()) breakable->UndoBreak();
+}
 
 void ObstacleScript::BombDetonated(Vec2 center, float radius, float effectRadius) {
   const Blast blast = Blast::At(XY(node().position()), center, radius, effectRadius);
@@ -87,17 +92,20 @@ Node& ObstacleScript::PartToUndo() const {
 }
 
 void ObstacleScript::SaveStateForUndo() {
-  if (!shouldSaveStateForUndo_ || !rigidBody) return;
+  if (!shouldSaveStateForUndo) return;
+  if (!rigidBody) return savedProps_.Push({.pos = node().position(), .isBroken = isBroken});
   savedProps_.Push({PartToUndo().position(), rigidBody->rotation(), rigidBody->velocity(),
                     rigidBody->angularVelocity(), isBroken});
 }
 
 void ObstacleScript::RestoreStateForUndo() {
   const SavedProps* props = savedProps_.StepBack();
-  if (!props || !rigidBody) return;
-  rigidBody->SetRotation(props->rotation);
-  rigidBody->SetVelocity(props->velocity);
-  rigidBody->SetAngularVelocity(props->angularVelocity);
+  if (!props) return;
+  if (rigidBody) {
+    rigidBody->SetRotation(props->rotation);
+    rigidBody->SetVelocity(props->velocity);
+    rigidBody->SetAngularVelocity(props->angularVelocity);
+  }
   PartToUndo().SetPosition(props->pos);
   if (isBroken && !props->isBroken) UndoBreak();
   isBroken = props->isBroken;

@@ -75,6 +75,8 @@ class ObstacleScript : public Component, public PlayObject, public BalloonCarrie
   std::vector<Ref<PegScript>> pegs;
 
   bool isBroken = false;
+  // True for whatever can move or break.
+  bool shouldSaveStateForUndo = false;
   // The level editor may change it.
   bool editable = false;
 
@@ -86,16 +88,16 @@ class ObstacleScript : public Component, public PlayObject, public BalloonCarrie
  private:
   struct SavedProps {
     Vec3 pos;
-    float rotation;
-    Vec2 velocity;
-    float angularVelocity;
+    float rotation = 0;
+    Vec2 velocity{};
+    float angularVelocity = 0;
     bool isBroken;
   };
 
   Node& PartToUndo() const;
 
   UndoStack<SavedProps> savedProps_;
-  bool shouldSaveStateForUndo_ = false;
+  int layerBeforeBreak_ = 0;
 };
 
 }  // namespace scoopwell

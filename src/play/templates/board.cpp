@@ -6,7 +6,6 @@
 #include "core/sand/sand_terrain.h"
 #include "platform/audio/audio_source.h"
 #include "platform/physics/collider.h"
-#include "platform/physics/rigid_body.h"
 #include "platform/render/light.h"
 #include "platform/render/mesh_renderer.h"
 #include "platform/render/particle_emitter.h"
@@ -16,27 +15,10 @@
 #include "play/board/gradient_controller.h"
 #include "play/board/gradient_sprite.h"
 #include "play/common/tags.h"
-#include "play/debris/splitter_part.h"
-#include "play/debris/splitter_script.h"
+#include "play/templates/debris.h"
 
 namespace scoopwell {
 namespace {
-
-// A rough lump about a unit across, with as few triangles as will do: there are hundreds of them.
-MeshPtr LumpMesh() {
-  static const MeshPtr kLump = [] {
-    Mesh lump;
-    lump.positions = {{0.55f, 0.1f, 0},   {0.2f, 0.5f, 0.1f}, {-0.4f, 0.35f, 0}, {-0.5f, -0.25f, 0},
-                      {0.15f, -0.48f, 0}, {0.05f, 0, -0.4f},  {0, 0.05f, 0.4f}};
-    constexpr int kRim = 5, kFront = 5, kBack = 6;
-    for (int i = 0; i < kRim; ++i) {
-      lump.AddTriangle(kFront, (i + 1) % kRim, i);
-      lump.AddTriangle(kBack, i, (i + 1) % kRim);
-    }
-    return Share(lump.Facet());
-  }();
-  return kLump;
-}
 
 void BuildPoly(Node& node) {
   node.SetLayer(LayerNumber::Sand);
@@ -47,19 +29,6 @@ void BuildPoly(Node& node) {
   // The walls have their shade painted on, and a ball deep in its hole must not sit in the dark.
   face.castsShadows = bevel.castsShadows = false;
   node.Add<Poly>(collider, face, bevel);
-}
-
-void BuildLump(Node& node) {
-  MeshRenderer& model = node.Add<MeshRenderer>(LumpMesh());
-  model.castsShadows = false;
-  SplitterPart& part = node.Add<SplitterPart>(node.Add<RigidBody>(), model);
-  part.simulatedHitLayers =
-      MaskOf(LayerNumber::Sand, LayerNumber::Wall, LayerNumber::Obstacle, LayerNumber::Ball);
-}
-
-void BuildSandSplitter(Node& node) {
-  node.SetLayer(LayerNumber::Splitter);
-  node.Add<SplitterScript>(BuildLump);
 }
 
 // The lumps fall inside the channel; these grains fly out of it, in front of the sand.
@@ -113,7 +82,7 @@ void BuildDirectionalLight(Node& sun) {
 
 void RegisterBoardTemplates() {
   Templates::Get().Register("Poly", BuildPoly);
-  Templates::Get().Register("Splitter", BuildSandSplitter);
+  RegisterDebrisTemplates();
 }
 
 }  // namespace scoopwell

@@ -8,7 +8,9 @@
 #include "platform/render/shapes.h"
 #include "platform/render/texture.h"
 #include "platform/scene/node.h"
+#include "play/obstacles/breakables/breakable_wall_script.h"
 #include "play/obstacles/walls/wall_script.h"
+#include "play/templates/surfaces.h"
 
 namespace scoopwell {
 namespace {
@@ -38,7 +40,7 @@ MeshPtr CapMesh() {
   static const MeshPtr kCap =
       Share(shapes::Cylinder(WallScript::kHalfWidth, 2 * WallScript::kHalfDepth - 0.04f,
                              WallScript::kBevel, 20)
-                .Placed({.euler = shapes::kFacingViewer}));
+                .Placed({.euler = shapes::kFacingViewer}).ProjectUvs(Vec2(30)));
   return kCap;
 }
 
@@ -64,7 +66,18 @@ void AddCaps(WallScript& wall) {
   wall.PlaceCaps({-0.5f, 0}, {0.5f, 0});
 }
 
-void TintWall(const ObstacleSite& site) {
+void MakeBreakableIfAsked(const ObstacleSite& site, MaterialPtr cracked, Vec2 tiling) {
+  // It shows in front of a solid wall that it overlaps.
+  constexpr Vec3 kForwards{0, 0, -0.01f};
+  if (!site.record.breakable()) return;
+  site.object.SetPosition(site.object.position() + kForwards);
+  site.object.Add<BreakableWallScript>();
+  cracked->tiling = tiling;
+  for (MeshRenderer* part : site.object.GetAllInChildren<MeshRenderer>()) part->SetMaterial(cracked);
+}
+
+void FinishWall(const ObstacleSite& site, Vec2 crackTiling) {
+  MakeBreakableIfAsked(site, surfaces::Breakable(), crackTiling);
   site.object.Get<MeshRenderer>()->sharedMaterial()->color = WallTint();
 }
 

@@ -18,7 +18,11 @@ void AddBrickwork(Node& node, std::string_view tag, MeshPtr mesh = nullptr);
 // Gives a wall that has its brickwork two round ends, half a unit to each side.
 void AddCaps(WallScript& wall);
 
-// Gives the wall and its caps the level's colour.
-void TintWall(const ObstacleSite& site);
+// If the record asks for it, lets a bomb shatter the obstacle and shows that by `cracked`, a
+// material of its own, which is laid on with that tiling.
+void MakeBreakableIfAsked(const ObstacleSite& site, MaterialPtr cracked, Vec2 tiling);
+
+// The same for a wall, which with its caps also takes the level's colour.
+void FinishWall(const ObstacleSite& site, Vec2 crackTiling);
 
 }  // namespace scoopwell

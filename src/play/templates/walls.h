@@ -1,4 +1,4 @@
-// The fixed obstacles: straight, spiked, arched and drawn walls, and the ground.
+// The fixed obstacles: straight, spiked, arched and drawn walls, breakable blocks and the ground.
 #pragma once
 
 namespace scoopwell {

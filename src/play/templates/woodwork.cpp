@@ -13,6 +13,7 @@
 #include "play/common/surface_sounds.h"
 #include "play/common/tags.h"
 #include "play/obstacles/obstacle_script.h"
+#include "play/obstacles/walls/spline_wall.h"
 #include "play/templates/surfaces.h"
 
 namespace scoopwell {
@@ -22,6 +23,7 @@ constexpr float kBoardMass = 1.5f;
 constexpr float kBoardHalfWidth = 0.5f;
 constexpr float kBoardHalfDepth = 4.4f;
 constexpr float kBoardBevel = 0.14f;
+constexpr Vec2 kBentBoardGrain{1.2f, 3.5f};
 
 constexpr float kCrateMassPerSide = 0.11f;
 constexpr float kDeepestCrate = 8.6f;
@@ -74,6 +76,23 @@ void SetUpBoard(const ObstacleSite& site) {
   TileAsPlank(*site.object.Get<MeshRenderer>(), site.record.length);
   site.object.Get<BoxCollider>()->SetMaterial(BoardMaterial(site));
   SetupRoundRectCollider(site.object);
+}
+
+void BuildSplineBoard(Node& node) {
+  node.Add<PolygonCollider>();
+  Tile(node.Add<MeshRenderer>(nullptr, surfaces::Wood()), kBentBoardGrain);
+  AddWoodenBody(node);
+  node.Get<RigidBody>()->SetMass(kBoardMass);
+  SplineWall& shape = node.Add<SplineWall>();
+  shape.halfWidth = kBoardHalfWidth;
+  shape.depth = kBoardHalfDepth;
+  shape.bevel = kBoardBevel;
+}
+
+void SetUpSplineBoard(const ObstacleSite& site) {
+  site.object.Get<PolygonCollider>()->SetMaterial(BoardMaterial(site));
+  // Pegs look for it before it starts.
+  site.object.Get<SplineWall>()->DrawMesh();
 }
 
 // --- Crates
@@ -156,6 +175,7 @@ void SetUpBox(const ObstacleSite& site) {
 
 void RegisterWoodworkTemplates() {
   RegisterObstacle(ObstacleType::Board, BuildBoard, SetUpBoard);
+  RegisterObstacle(ObstacleType::SplineBoard, BuildSplineBoard, SetUpSplineBoard);
   RegisterObstacle(ObstacleType::Box, BuildBox, SetUpBox);
 }
 
