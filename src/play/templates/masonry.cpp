@@ -15,7 +15,7 @@
 namespace scoopwell {
 namespace {
 
-// Darker than white, so that a wall stands out from the sand and the frame.
+// Darker and redder than the frame whose colour it takes. The shader fills in the clear joints.
 Color BrickAt(Vec2 uv) {
   constexpr Vec2 kBricks{4, 8};
   constexpr Vec2 kBrickShape{2, 1};
@@ -26,7 +26,7 @@ Color BrickAt(Vec2 uv) {
   const float solid = glm::smoothstep(0.03f, 0.1f, std::min(toEdge.x, toEdge.y));
   const float fired = noise::Smooth(brick / kBricks, {4, 8}, 21);
   const float shade = 0.62f + 0.16f * fired + 0.08f * within.y;
-  return Mix(kWhite.Shaded(0.98f), Color{shade * 1.08f, shade * 0.94f, shade * 0.96f}, solid);
+  return Color{shade * 1.14f, shade * 0.78f, shade * 0.98f, solid};
 }
 
 MaterialPtr Brickwork() {

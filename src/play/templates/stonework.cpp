@@ -57,7 +57,15 @@ void SetUpStoneBox(const ObstacleSite& site) {
 }
 
 void BuildIceBox(Node& node) {
-  static const MeshPtr kBlock = BlockMesh(0.06f, 4);
+  static const MeshPtr kBlock = [] {
+    // Clear ice would be lost against the sky without its deep blue edges.
+    MeshPtr block = BlockMesh(0.06f, 4);
+    block->colors.clear();
+    for (const Vec3& normal : block->normals) {
+      block->colors.push_back(normal.z < -0.99f ? Color{0.85f, 0.95f, 1} : Color{0.3f, 0.6f, 0.95f});
+    }
+    return block;
+  }();
   AddHeavyBody(node, tags::kStone);
   node.Add<BoxCollider>().SetMaterial(kSlippery);
   node.Add<MeshRenderer>(kBlock, surfaces::Ice());

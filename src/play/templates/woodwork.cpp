@@ -19,6 +19,8 @@
 namespace scoopwell {
 namespace {
 
+// Darker than any sand.
+constexpr Color kBoardWood = Color::Hex(0xCF9458);
 constexpr float kBoardMass = 1.5f;
 constexpr float kBoardHalfWidth = 0.5f;
 constexpr float kBoardHalfDepth = 4.4f;
@@ -32,8 +34,8 @@ constexpr float kCrateGrainPerUnit = 0.075f;
 constexpr float kModelCrateSize = 10;
 // Below this size the trim would not fit, and shrinks with the crate.
 constexpr float kSmallestFullCrate = 3;
-constexpr float kBattenWidth = 0.1f;
-constexpr float kCornerWidth = 0.15f;
+constexpr float kBattenWidth = 0.07f;
+constexpr float kCornerWidth = 0.1f;
 constexpr float kSlatRecess = 0.5f;
 constexpr Color kBattenShade = Color::Hex(0xE6CDB4);
 
@@ -68,7 +70,7 @@ void BuildBoard(Node& node) {
   AddWoodenBody(node);
   node.Get<RigidBody>()->SetMass(kBoardMass);
   node.Add<BoxCollider>();
-  node.Add<MeshRenderer>(PlankMesh(), surfaces::Wood());
+  node.Add<MeshRenderer>(PlankMesh(), surfaces::Wood(kBoardWood));
 }
 
 void SetUpBoard(const ObstacleSite& site) {
@@ -80,7 +82,7 @@ void SetUpBoard(const ObstacleSite& site) {
 
 void BuildSplineBoard(Node& node) {
   node.Add<PolygonCollider>();
-  Tile(node.Add<MeshRenderer>(nullptr, surfaces::Wood()), kBentBoardGrain);
+  Tile(node.Add<MeshRenderer>(nullptr, surfaces::Wood(kBoardWood)), kBentBoardGrain);
   AddWoodenBody(node);
   node.Get<RigidBody>()->SetMass(kBoardMass);
   SplineWall& shape = node.Add<SplineWall>();
@@ -125,9 +127,9 @@ MeshPtr BattenMesh(Vec2 side) {
 MeshPtr CornerMesh(Vec2 side) {
   const Vec2 middle = -side * kCornerWidth / 2.f;
   Mesh corner;
-  corner.Append(shapes::RoundedBox({kCornerWidth, kCornerWidth, 1.02f}, 0.03f, 2),
+  corner.Append(shapes::RoundedBox({kCornerWidth, kCornerWidth, 1.02f}, 0.02f, 2),
                 {.position = {middle, 0}, .color = Color::Hex(0xAE8E74)});
-  corner.Append(shapes::Disc(0.025f, 10),
+  corner.Append(shapes::Disc(0.018f, 10),
                 {.position = {middle, -0.513f}, .color = Color::Hex(0x54484A)});
   return Share(std::move(corner.ProjectUvs(Vec2(1))));
 }

@@ -42,6 +42,7 @@ TEST_F(ObstacleScriptTest, UndoReturnsToTheSaveBeforeTheLastAndMendsABreak) {
   for (const ObstacleType type : {ObstacleType::Box, ObstacleType::SeeSaw}) {
     ObstacleScript& script = Add(type, {5, 5});
     RigidBody& body = *script.rigidBody;
+    script.node().SetLayer(LayerNumber::Obstacle);
     body.SetVelocity({3, 0});
     body.SetAngularVelocity(90);
     Tell(&PlayObject::SaveStateForUndo);
@@ -57,7 +58,7 @@ TEST_F(ObstacleScriptTest, UndoReturnsToTheSaveBeforeTheLastAndMendsABreak) {
       EXPECT_TRUE(Near(body.velocity(), {3, 0}));
     }
     EXPECT_FALSE(script.isBroken);
-    EXPECT_EQ(script.node().layer(), LayerNumber::Wall);
+    EXPECT_EQ(script.node().layer(), LayerNumber::Obstacle);
     script.node().Destroy();
   }
 }

@@ -8,6 +8,7 @@
 #include "platform/base/log.h"
 #include "platform/scene/node.h"
 #include "play/debris/splitter_script.h"
+#include "play/obstacles/hinged/peg_script.h"
 #include "play/obstacles/obstacle_script.h"
 
 namespace scoopwell {
@@ -51,6 +52,9 @@ void BreakableWallScript::Shatter(Vec2 pos, Vec2 force) {
   Node* spawner = GameManager::instance->AddLevelObject(name, node().position());
   if (auto* splitter = spawner ? spawner->Get<SplitterScript>() : nullptr) {
     splitter->InitMesh(node(), pos, force);
+  }
+  for (PegScript* peg : script.pegs) {
+    if (peg) peg->Unhinge();
   }
 }
 
