@@ -49,7 +49,8 @@ Vec2 PushAt(Vec2 place, Vec2 source, Vec2& force) {
 
 // The face of a broken obstacle, in its own space.
 Mesh FaceOf(const Node& object) {
-  if (const auto* outline = object.Get<PolygonCollider>()) return shapes::Polygon(outline->points());
+  if (const auto* outline = object.Get<PolygonCollider>())
+    return shapes::Polygon(outline->points());
   return shapes::Quad(object.Get<BoxCollider>()->size());
 }
 
@@ -96,15 +97,18 @@ void SplitterScript::InitMesh(const Node& object, Vec2 pos, Vec2 force) {
   Chance& chance = Chance::Get();
   float maxLife = 0;
   for (int i = 0; i < count; ++i) {
-    const float depth = kRubbleMiddleDepth + QBRandom::Range(-kRubbleDepthSpread, kRubbleDepthSpread);
+    const float depth =
+        kRubbleMiddleDepth + QBRandom::Range(-kRubbleDepthSpread, kRubbleDepthSpread);
     const float life = QBRandom::Range(kShortestLife, maxLife);
     maxLife = std::max(maxLife, life);
     const Vec2 place = XY(object.ToWorld(rMesh.GetRandomPointOnMesh(face)));
     SplitterPart& piece = AddPiece(node().ToLocal({place, depth}), 0);
-    piece.node().SetRotation(FromEuler(360.f * Vec3{chance.Value(), chance.Value(), chance.Value()}));
+    piece.node().SetRotation(
+        FromEuler(360.f * Vec3{chance.Value(), chance.Value(), chance.Value()}));
     piece.body().SetSimulated(false);
     piece.delayedForce = PushAt(place, pos, force);
-    piece.Init(QBRandom::Range(GameGlobals::splitterMinSize / 2, GameGlobals::splitterMaxSize), life, 0);
+    piece.Init(QBRandom::Range(GameGlobals::splitterMinSize / 2, GameGlobals::splitterMaxSize),
+               life, 0);
   }
   DestroyAfter(maxLife + 1);
 }

@@ -6,11 +6,11 @@
 #include "platform/physics/rigid_body.h"
 #include "platform/render/mesh_renderer.h"
 #include "platform/scene/node.h"
+#include "play/common/clip_choice.h"
 #include "play/debris/splitter_part.h"
 #include "play/debris/splitter_script.h"
-#include "play/common/clip_choice.h"
-#include "screens/settings/settings_view.h"
 #include "play/templates/surfaces.h"
+#include "screens/settings/settings_view.h"
 
 namespace scoopwell {
 namespace {
@@ -59,7 +59,7 @@ void AddRubble(Node& node, Color color) {
 // Splinters are pushed for one step only, so they weigh next to nothing.
 void BuildIceSplitter(Node& node) {
   static const MeshPtr kSplinter = Share(LumpMesh()->Placed({.scale = {3, 1.5f, 1.5f}}));
-  const MaterialPtr ice = surfaces::Plastic(Color::Hex(0xB4E4FF));
+  const MaterialPtr ice = surfaces::Plastic(Color::Hex(0x7CCBFF));
   ice->emission = Color::Hex(0x305878);
   AddSpawner(node, {ice, kSplinter, 0.0015f});
   node.Add<ShatterSound>("IceCrack");

@@ -30,8 +30,8 @@ constexpr float kTriggerDepth = 15;
 // Its layer meets nothing.
 void AddMarker(Node& node, Color tint, MeshPtr mesh = nullptr) {
   node.SetLayer(LayerNumber::Wireframe);
-  node.Add<MeshRenderer>(std::move(mesh),
-                         Share(Material{.color = tint, .unlit = true, .blend = Blend::Transparent}));
+  node.Add<MeshRenderer>(
+      std::move(mesh), Share(Material{.color = tint, .unlit = true, .blend = Blend::Transparent}));
   node.Add<MarkerScript>();
 }
 

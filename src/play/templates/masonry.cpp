@@ -40,7 +40,8 @@ MeshPtr CapMesh() {
   static const MeshPtr kCap =
       Share(shapes::Cylinder(WallScript::kHalfWidth, 2 * WallScript::kHalfDepth - 0.04f,
                              WallScript::kBevel, 20)
-                .Placed({.euler = shapes::kFacingViewer}).ProjectUvs(Vec2(30)));
+                .Placed({.euler = shapes::kFacingViewer})
+                .ProjectUvs(Vec2(30)));
   return kCap;
 }
 
@@ -73,7 +74,8 @@ void MakeBreakableIfAsked(const ObstacleSite& site, MaterialPtr cracked, Vec2 ti
   site.object.SetPosition(site.object.position() + kForwards);
   site.object.Add<BreakableWallScript>();
   cracked->tiling = tiling;
-  for (MeshRenderer* part : site.object.GetAllInChildren<MeshRenderer>()) part->SetMaterial(cracked);
+  for (MeshRenderer* part : site.object.GetAllInChildren<MeshRenderer>())
+    part->SetMaterial(cracked);
 }
 
 void FinishWall(const ObstacleSite& site, Vec2 crackTiling) {

@@ -4,7 +4,6 @@
 
 #include "core/game_globals.h"
 #include "core/game_manager.h"
-#include "core/layer_number.h"
 #include "core/obstacles/obstacle_site.h"
 #include "core/sand/sand_terrain.h"
 #include "data/player_data.h"
@@ -14,9 +13,9 @@
 #include "platform/render/mesh_renderer.h"
 #include "platform/render/shapes.h"
 #include "platform/scene/node.h"
-#include "play/common/surface_sounds.h"
 #include "play/common/tags.h"
 #include "play/obstacles/heavy_button_script.h"
+#include "play/templates/loose_body.h"
 #include "play/templates/surfaces.h"
 
 namespace scoopwell {
@@ -38,20 +37,12 @@ constexpr float kSignReach = 7.3f;
 constexpr float kSignDepth = 6;
 constexpr float kSignCorner = 1;
 
-void AddBody(ObstacleScript& script) {
-  Node& node = script.node();
-  node.SetLayer(LayerNumber::Obstacle);
-  node.SetTag(std::string(tags::kWood));
-  node.Add<RigidBody>().SetMass(kMass);
-  script.sounds = &SurfaceSounds::AddTo(node, /*rolls=*/false);
-}
-
 void BuildHeavyButton(Node& node) {
   static const MeshPtr kEnd =
       Share(shapes::Cylinder(0.5f, kBarDepth).Placed({.euler = shapes::kFacingViewer}));
   static const MeshPtr kMiddle = Share(shapes::Box({1, 1, kBarDepth}));
   HeavyButtonScript& bar = node.Add<HeavyButtonScript>();
-  AddBody(bar);
+  AddLooseBody(bar, tags::kWood).SetMass(kMass);
   const MaterialPtr paint = Share(Material{.color = kBarGreen});
   bar.leftCylinder = &AddModel(node, "Left", kEnd, paint).node();
   bar.rightCylinder = &AddModel(node, "Right", kEnd, paint).node();
@@ -92,7 +83,7 @@ void SetUpHeavyButton(const ObstacleSite& site) {
 
 // The menu draws a word of the title over it.
 void AddSign(Node& node, Vec2 size, Color wood) {
-  AddBody(node.Add<ObstacleScript>());
+  AddLooseBody(node.Add<ObstacleScript>(), tags::kWood).SetMass(kMass);
   node.Add<BoxCollider>(size - 2 * kSignCorner).SetEdgeRadius(kSignCorner);
   const Mesh sign = shapes::Extrude(shapes::RoundedRectangle(size, kSignCorner), kSignDepth, 0.3f)
                         .Placed({.position = {0, 0, kSignDepth / 2 - kSignReach}});
@@ -103,8 +94,12 @@ void AddSign(Node& node, Vec2 size, Color wood) {
 
 void RegisterMenuPieceTemplates() {
   RegisterObstacle(ObstacleType::HeavyButton, BuildHeavyButton, SetUpHeavyButton);
-  RegisterObstacle(ObstacleType::Logo_scoop, [](Node& node) { AddSign(node, {20, 7}, surfaces::kWalnut); });
-  RegisterObstacle(ObstacleType::Logo_well, [](Node& node) { AddSign(node, {15, 7}, surfaces::kWalnut); });
+  RegisterObstacle(ObstacleType::Logo_scoop, [](Node& node) {
+    AddSign(node, {20, 7}, surfaces::kWalnut);
+  });
+  RegisterObstacle(ObstacleType::Logo_well, [](Node& node) {
+    AddSign(node, {15, 7}, surfaces::kWalnut);
+  });
 }
 
 }  // namespace scoopwell

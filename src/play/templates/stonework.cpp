@@ -1,17 +1,16 @@
 #include "play/templates/stonework.h"
 
-#include "core/layer_number.h"
 #include "core/math/qb_math.h"
 #include "core/obstacles/obstacle_site.h"
 #include "platform/physics/collider.h"
 #include "platform/render/mesh_renderer.h"
 #include "platform/render/shapes.h"
 #include "platform/scene/node.h"
-#include "play/common/surface_sounds.h"
 #include "play/common/tags.h"
 #include "play/obstacles/breakables/ice_box_script.h"
 #include "play/obstacles/obstacle_script.h"
 #include "play/obstacles/polygon_mesh.h"
+#include "play/templates/loose_body.h"
 #include "play/templates/masonry.h"
 #include "play/templates/surfaces.h"
 
@@ -26,13 +25,6 @@ constexpr Color kRockGrey = Color::Hex(0x9C9690);
 constexpr Vec2 kRockTiling{2};
 constexpr Vec2 kRockCrackTiling{4};
 
-void AddHeavyBody(Node& node, std::string_view tag) {
-  node.SetLayer(LayerNumber::Obstacle);
-  node.SetTag(std::string(tag));
-  node.Add<RigidBody>();
-  node.Add<ObstacleScript>().sounds = &SurfaceSounds::AddTo(node, /*rolls=*/false);
-}
-
 // A unit block. Its node stands deep in the board, so the mesh reaches forwards to the sand's face.
 MeshPtr BlockMesh(float corner, float tilesAcross) {
   Mesh block = shapes::Extrude(shapes::RoundedRectangle(Vec2(1), corner, 4), 0.8f, 0.05f)
@@ -43,7 +35,7 @@ MeshPtr BlockMesh(float corner, float tilesAcross) {
 
 void BuildStoneBox(Node& node) {
   static const MeshPtr kBlock = BlockMesh(0.14f, 0.45f);
-  AddHeavyBody(node, tags::kStone);
+  AddLooseBody(node.Add<ObstacleScript>(), tags::kStone);
   node.Add<BoxCollider>();
   node.Add<MeshRenderer>(kBlock, surfaces::Stone());
 }
@@ -62,11 +54,12 @@ void BuildIceBox(Node& node) {
     MeshPtr block = BlockMesh(0.06f, 4);
     block->colors.clear();
     for (const Vec3& normal : block->normals) {
-      block->colors.push_back(normal.z < -0.99f ? Color{0.85f, 0.95f, 1} : Color{0.3f, 0.6f, 0.95f});
+      block->colors.push_back(normal.z < -0.99f ? Color{0.85f, 0.95f, 1}
+                                                : Color{0.3f, 0.6f, 0.95f});
     }
     return block;
   }();
-  AddHeavyBody(node, tags::kStone);
+  AddLooseBody(node.Add<ObstacleScript>(), tags::kStone);
   node.Add<BoxCollider>().SetMaterial(kSlippery);
   node.Add<MeshRenderer>(kBlock, surfaces::Ice());
   node.Add<IceBoxScript>();
@@ -83,7 +76,7 @@ void SetUpIceBox(const ObstacleSite& site) {
 }
 
 void BuildRock(Node& node) {
-  AddHeavyBody(node, tags::kRock);
+  AddLooseBody(node.Add<ObstacleScript>(), tags::kRock);
   node.Add<PolygonCollider>();
   Tile(node.Add<MeshRenderer>(nullptr, surfaces::Stone(kRockGrey)), kRockTiling);
   PolygonMesh& shape = node.Add<PolygonMesh>();

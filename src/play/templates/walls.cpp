@@ -1,20 +1,20 @@
 #include "play/templates/walls.h"
 
 #include "core/geometry/band.h"
+#include "core/layer_number.h"
 #include "core/model/level_data.h"
 #include "core/obstacles/obstacle_site.h"
 #include "platform/physics/collider.h"
-#include "platform/scene/node.h"
-#include "play/common/tags.h"
-#include "core/layer_number.h"
 #include "platform/render/mesh_renderer.h"
 #include "platform/render/shapes.h"
+#include "platform/scene/node.h"
+#include "play/common/tags.h"
 #include "play/obstacles/breakables/breakable_wall_script.h"
 #include "play/obstacles/walls/arc_wall_script.h"
 #include "play/obstacles/walls/spike_wall_script.h"
 #include "play/obstacles/walls/spline_wall.h"
-#include "play/templates/surfaces.h"
 #include "play/templates/masonry.h"
+#include "play/templates/surfaces.h"
 
 namespace scoopwell {
 namespace {
@@ -81,7 +81,8 @@ void BuildSpikeWall(Node& node) {
   wall.thisCollider->SetLayer(LayerNumber::Spike);
   wall.thisCollider->SetTag(std::string(tags::kSpike));
   constexpr float kHeight = kSpikesKillBelow - WallScript::kHalfWidth;
-  wall.thisCollider->Add<BoxCollider>(Vec2(1, kHeight)).SetOffset({0, kSpikesKillBelow - kHeight / 2});
+  wall.thisCollider->Add<BoxCollider>(Vec2(1, kHeight))
+      .SetOffset({0, kSpikesKillBelow - kHeight / 2});
 }
 
 void SetUpSpikeWall(const ObstacleSite& site) {
@@ -130,8 +131,8 @@ void SetUpDrawnWall(const ObstacleSite& site) { FinishWall(site, kBoardCrackTili
 // --- The breakable block
 
 void BuildBreakableWall(Node& node) {
-  static const MeshPtr kBlock =
-      Share(shapes::Extrude(shapes::RoundedRectangle(Vec2(1), 0.06f, 2), 2 * WallScript::kHalfDepth, 0.04f));
+  static const MeshPtr kBlock = Share(shapes::Extrude(shapes::RoundedRectangle(Vec2(1), 0.06f, 2),
+                                                      2 * WallScript::kHalfDepth, 0.04f));
   node.SetLayer(LayerNumber::Wall);
   node.SetTag(std::string(tags::kWall));
   node.Add<MeshRenderer>(kBlock, surfaces::Breakable());
@@ -150,12 +151,13 @@ void SetUpBreakableWall(const ObstacleSite& site) {
 
 }  // namespace
 
-void RegisterWallTemplates() { RegisterObstacle(ObstacleType::Wall, BuildWall, SetUpWall);
+void RegisterWallTemplates() {
+  RegisterObstacle(ObstacleType::Wall, BuildWall, SetUpWall);
   RegisterObstacle(ObstacleType::SpikeWall, BuildSpikeWall, SetUpSpikeWall);
   RegisterObstacle(ObstacleType::ArcWall, BuildArcWall, SetUpArcWall);
   RegisterObstacle(ObstacleType::SplineWall, BuildSplineWall, SetUpDrawnWall);
   RegisterObstacle(ObstacleType::Ground, BuildGround, SetUpDrawnWall);
   RegisterObstacle(ObstacleType::BreakableWall, BuildBreakableWall, SetUpBreakableWall);
- }
+}
 
 }  // namespace scoopwell

@@ -3,24 +3,23 @@
 #include <algorithm>
 
 #include "core/geometry/band.h"
-#include "core/layer_number.h"
 #include "core/model/level_data.h"
 #include "core/obstacles/obstacle_site.h"
 #include "platform/physics/collider.h"
 #include "platform/render/mesh_renderer.h"
 #include "platform/render/shapes.h"
 #include "platform/scene/node.h"
-#include "play/common/surface_sounds.h"
 #include "play/common/tags.h"
 #include "play/obstacles/obstacle_script.h"
 #include "play/obstacles/walls/spline_wall.h"
+#include "play/templates/loose_body.h"
 #include "play/templates/surfaces.h"
 
 namespace scoopwell {
 namespace {
 
 // Darker than any sand.
-constexpr Color kBoardWood = Color::Hex(0xCF9458);
+constexpr Color kBoardWood = Color::Hex(0xB9814C);
 constexpr float kBoardMass = 1.5f;
 constexpr float kBoardHalfWidth = 0.5f;
 constexpr float kBoardHalfDepth = 4.4f;
@@ -40,12 +39,7 @@ constexpr float kSlatRecess = 0.5f;
 constexpr Color kBattenShade = Color::Hex(0xE6CDB4);
 
 // What all wooden things share.
-void AddWoodenBody(Node& node) {
-  node.SetLayer(LayerNumber::Obstacle);
-  node.SetTag(std::string(tags::kWood));
-  node.Add<RigidBody>();
-  node.Add<ObstacleScript>().sounds = &SurfaceSounds::AddTo(node, /*rolls=*/false);
-}
+void AddWoodenBody(Node& node) { AddLooseBody(node.Add<ObstacleScript>(), tags::kWood); }
 
 PhysicsMaterial BoardMaterial(const ObstacleSite& site) {
   return {site.physicsSettings().boardFriction, site.physicsSettings().boardBounciess};

@@ -1,10 +1,10 @@
 #include "platform/audio/audio.h"
 #include "platform/scene/scene.h"
 #include "play/debris/splitter_part.h"
-#include "play/obstacles/loose_things_fixture.h"
 #include "play/obstacles/bombs/bomb_script.h"
 #include "play/obstacles/breakables/ice_box_script.h"
 #include "play/obstacles/hinged/peg_script.h"
+#include "play/obstacles/loose_things_fixture.h"
 
 namespace scoopwell {
 namespace {
@@ -100,7 +100,10 @@ TEST_F(BreakablesTest, IceShattersOnAHardEnoughHitOnAHardEnoughThing) {
     EXPECT_EQ(Eventually(0.2f, [] { return !thing().inPlay(); }), c.shatters);
     EXPECT_EQ(PiecesOf("IceSplitter").size(), c.shatters ? 54u : 0u);
   }
-  EXPECT_TRUE(Eventually(0.1f, [] { return std::ranges::any_of(AudioClip::Variants("IceCrack", 2), [](const AudioClip& clip) { return Audio::Get().IsPlaying(clip); }); }));
+  EXPECT_TRUE(Eventually(0.1f, [] {
+    return std::ranges::any_of(AudioClip::Variants("IceCrack", 2),
+                               [](const AudioClip& clip) { return Audio::Get().IsPlaying(clip); });
+  }));
 }
 
 TEST_F(BreakablesTest, MeltingShrinksIceUntilItIsGone) {

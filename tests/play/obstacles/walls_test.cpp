@@ -80,7 +80,8 @@ TEST_F(WallsTest, PilesAddSandAndHolesTakeItAndNeitherIsInTheWay) {
     Obstacle marker;
     float added;
   };
-  const Obstacle pocket{.type = Hole, .pos = {14, 30}, .path = {{7, 7}, {-7, 7}, {-7, -7}, {7, -7}}};
+  const Obstacle pocket{
+      .type = Hole, .pos = {14, 30}, .path = {{7, 7}, {-7, 7}, {-7, -7}, {7, -7}}};
   PlayWith({pocket});
   const float before = game().sand().TotalArea();
   for (const auto& [marker, added] :
@@ -98,8 +99,8 @@ TEST_F(WallsTest, PilesAddSandAndHolesTakeItAndNeitherIsInTheWay) {
 }
 
 TEST_F(WallsTest, APileStaysForTheBasketballGameToRefill) {
-  LevelData level = LevelWith({{.startPos = {32, 50}, .basketPos = kCup}},
-                              {{.type = Sand, .pos = {14, 30}}});
+  LevelData level =
+      LevelWith({{.startPos = {32, 50}, .basketPos = kCup}}, {{.type = Sand, .pos = {14, 30}}});
   level.levelType = LevelType::basketball;
   Play(level);
   EXPECT_TRUE(thing().inPlay());
@@ -125,8 +126,9 @@ TEST_F(WallsTest, LooseThingsFallLandAndArePutBackByPauseAndUndo) {
     SCOPED_TRACE(NameOf(type));
     // The signs cut no hole of their own.
     const bool isSign = type == Logo_scoop || type == Logo_well;
-    PlayWith({{.type = type, .pos = {20, 30}},
-              {.type = CutHole, .pos = {20, 30}, .length = 22, .radius = 0, ._height = isSign * 7.2f}});
+    PlayWith(
+        {{.type = type, .pos = {20, 30}},
+         {.type = CutHole, .pos = {20, 30}, .length = 22, .radius = 0, ._height = isSign * 7.2f}});
     Drive("wait 1");
     const Vec2 home = body().position();
     EXPECT_LT(glm::distance(home, Vec2(20, 30)), 0.4f) << "it rests in its hole";
