@@ -1,5 +1,6 @@
 #include "core/geometry/band.h"
 #include "core/math/qb_math.h"
+#include "platform/base/package.h"
 #include "platform/render/mesh_renderer.h"
 #include "platform/ui/animator.h"
 #include "play/obstacles/loose_things_fixture.h"
@@ -180,7 +181,9 @@ TEST_F(WallsTest, TheLevelPlaysOnWithShapesThatAreTooSmallOrTooLarge) {
     }
   }
   PlayWith(odd);
-  Drive("wait 0.5\ndig 32,50 31,6\nuntil ballsLeft 0 8");
+  Drive("wait 0.5\nshot " + folder.PathOf("odd.png"));
+  EXPECT_TRUE(package::Missing().empty());
+  Drive("dig 32,50 31,6\nuntil ballsLeft 0 8");
 }
 
 }  // namespace

@@ -39,6 +39,7 @@ void Attach(GLuint program, GLenum stage, std::string_view file, std::string_vie
     char errors[1024] = "";
     glGetShaderInfoLog(shader, sizeof errors, nullptr, errors);
     LogError("The shader {} does not compile: {}", file, errors);
+    package::ReportMissing("shader", file);
   }
   glAttachShader(program, shader);
   glDeleteShader(shader);
