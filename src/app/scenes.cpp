@@ -20,6 +20,7 @@
 #include "screens/layouts/game_canvas.h"
 #include "screens/layouts/loading_layout.h"
 #include "screens/layouts/picker_layouts.h"
+#include "screens/world/templates/stage_world.h"
 
 namespace scoopwell {
 namespace {
@@ -31,6 +32,7 @@ void BuildLoadingScene(Node& top) {
 
 void BuildGameScene(Node& top) {
   BuildPlayScene(top);
+  top.AddChild("StageWorld", BuildStageWorld);
   // The layouts ask for texts in the player's language, so they wait until the databases are open.
   Scene::Get().loaded.Subscribe(&top, [&top] { top.AddChild("Canvas", BuildGameCanvas); });
 }

@@ -20,6 +20,7 @@
 #include "screens/popups/popup_view.h"
 #include "screens/results/level_complete_view.h"
 #include "screens/settings/settings_view.h"
+#include "screens/world/level_picker_button_script.h"
 
 namespace scoopwell {
 namespace {
@@ -34,6 +35,11 @@ bool IsSaveOfferDue(int solved) {
       LocalDB::instance->GetAppConfigInt("gpgs_level", kDefaultSolvesBetweenSaveOffers);
   return every > 0 && solved >= every && solved % every == 0 &&
          !GameServices::Get().authenticated();
+}
+
+void PlayTappedLevel(int level_id) {
+  Log("Level cell tapped:{}", level_id);
+  GameManager::instance->SwitchToLevel(level_id, false);
 }
 
 }  // namespace
@@ -73,9 +79,11 @@ void UIManager::OkTapped() { StateDidChange(GameState::mainView); }
 void UIManager::NotificationOkTapped() { QBNotificationManager::RequestPermission(); }
 
 void UIManager::LevelCellTapped(const LevelCellScript* cell) {
-  if (!cell) return;
-  Log("Level cell tapped:{}", cell->level_id);
-  GameManager::instance->SwitchToLevel(cell->level_id, false);
+  if (cell) PlayTappedLevel(cell->level_id);
+}
+
+void UIManager::LevelButtonTapped(const LevelPickerButtonScript* button) {
+  if (button) PlayTappedLevel(button->level_id);
 }
 
 void UIManager::LevelCompleted(int level_id, bool firstTime) {

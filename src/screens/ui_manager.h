@@ -9,6 +9,7 @@
 namespace scoopwell {
 
 class LevelCellScript;
+class LevelPickerButtonScript;
 class RectTransform;
 class Text;
 namespace rows {
@@ -35,6 +36,7 @@ class UIManager : public Component {
   void NotificationOkTapped();
   // Nothing happens without a cell.
   void LevelCellTapped(const LevelCellScript* cell);
+  void LevelButtonTapped(const LevelPickerButtonScript* button);
 
   void LevelCompleted(int level_id, bool firstTime);
   void MinigameCompleted(int level_id);

@@ -1,12 +1,14 @@
+#include "screens/layouts/stock_animations.h"
+
 #include <cmath>
 
 #include "screens/layouts/widgets.h"
 
 namespace scoopwell {
-namespace {
 
-// Swings to and fro that many times between t = 0 and 1, dying away.
 float Wobble(float t, float swings) { return std::sin(t * swings * 2 * kPi) * (1 - t) * (1 - t); }
+
+namespace {
 
 // From 0 up to 1 and back, smoothly.
 float Swell(float t) { return 0.5f - 0.5f * std::cos(t * 2 * kPi); }

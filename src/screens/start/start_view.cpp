@@ -3,17 +3,39 @@
 #include "core/game_manager.h"
 #include "data/local_db.h"
 #include "data/player_data.h"
-#include "platform/ui/animator.h"
+#include "platform/base/device.h"
+#include "platform/base/log.h"
+#include "platform/input/input.h"
+#include "platform/scene/node.h"
 #include "platform/ui/text.h"
+#include "screens/start/progress_hop.h"
+#include "screens/start/stage_banner.h"
+#include "screens/start/world_scroll.h"
+#include "screens/ui_manager.h"
+#include "screens/world/gate_script.h"
+#include "screens/world/level_picker_button_script.h"
+#include "screens/world/new_stage_script.h"
+#include "screens/world/progress_ball_script.h"
+#include "screens/world/stage_manager.h"
 
 namespace scoopwell {
 namespace {
 
-constexpr int kMainPicker = 1;
+// The view opens this far below the ball, and drifts up to it.
+constexpr float kDrift = 5;
 
-void ShowBoard(bool visible) {
+void ShowWorld(bool world) {
+  if (StageManager::instance) StageManager::instance->node().SetActive(world);
   const GameManager* game = GameManager::instance;
-  if (game && game->gameLevel) game->gameLevel->SetActive(visible);
+  if (game && game->gameLevel) game->gameLevel->SetActive(!world);
+}
+
+// A player who had solved everything stands on the last level, and moves on once there is more.
+void LookForNewLevels() {
+  LocalDB& db = *LocalDB::instance;
+  if (PlayerData::nextLevelInfo || !db.IsLevelSolved(PlayerData::level_id())) return;
+  const std::optional<NextLevelInfo> next = db.FindNextLevelInfo(PlayerData::level_id(), true);
+  if (next && !db.IsLevelSolved(next->level_id)) PlayerData::nextLevelInfo = next;
 }
 
 }  // namespace
@@ -25,30 +47,96 @@ void StartView::OnCreate() {
 
 void StartView::Show() {
   ViewScript::Show();
-  ShowBoard(false);
+  ShowWorld(true);
+  if (!std::exchange(didSetup_, true)) {
+    FindCurrentDefaultStageID();
+    LookForNewLevels();
+    Init();
+  }
   PlayerData::CheckAndRestoreLevelID();
   ShowCurrent();
 }
 
 void StartView::Hide() {
   ViewScript::Hide();
-  ShowBoard(true);
+  hop->Stop();
+  banner->Forget();
+  ShowWorld(false);
 }
 
+bool StartView::IsInFront() const { return active && UIManager::state == GameState::mainView; }
+
+bool StartView::TakesTaps() const { return IsInFront() && !hop->leadsToChest(); }
+
 void StartView::ShowCurrent() {
-  const LocalDB& db = *LocalDB::instance;
-  if (db.GetPickerIDforStageID(db.GetStageIDforLevel(PlayerData::level_id())) != kMainPicker) {
-    PlayerData::SetLevelID(PlayerData::next_default_level_id());
-  }
-  if (const auto next = std::exchange(PlayerData::nextLevelInfo, std::nullopt)) {
+  hop->Stop();
+  currentLevel = nextLevel = nullptr;
+  if (const int index = IndexOfStage(FindCurrentDefaultStageID()); index >= 0)
+    progressIndex = index;
+  RefreshSections();
+  PlaceBall();
+  if (std::exchange(forceRefresh, false)) currentStage->RefreshLevels(true);
+
+  // What a level of another picker left behind leads nowhere in this world.
+  const std::optional<NextLevelInfo> next = std::exchange(PlayerData::nextLevelInfo, std::nullopt);
+  if (next && IndexOfStage(next->stage_id) >= 0) {
+    if (next->level_id != PlayerData::level_id()) HopTo(*next);
     PlayerData::SetLevelID(next->level_id);
-    playButtonAnim->Play("BigBounce");
   }
-  levelLabel->SetText(db.GetNameOfLevel(PlayerData::level_id()));
+  const LocalDB& db = *LocalDB::instance;
+  const int level_id = PlayerData::level_id();
+  levelLabel->SetText(db.IsLevelLive(level_id) ? db.GetNameOfLevel(level_id) : "");
+}
+
+void StartView::PlaceBall() {
+  scroll->index = progressIndex;
+  currentStage = StageManager::instance->stageScripts[progressIndex];
+  currentLevel = currentStage->GetLevel(PlayerData::level_id());
+  Node& ball = StageManager::instance->progressBall->node();
+  ball.SetActive(currentLevel != nullptr);
+  if (!currentLevel) return scroll->UpdateScroll();
+
+  ball.SetPosition(currentLevel->node().position());
+  scroll->posY = ball.position().y - kDrift;
+  scroll->UpdateScroll();
+  scroll->ScrollToIndex(progressIndex, true);
+}
+
+void StartView::HopTo(const NextLevelInfo& next) {
+  Log("Animate to new level:{}", next.level_id);
+  if (next.stageWillBeUnlocked) Log("stage will be unlocked!");
+  if (next.stage_id != currentStage->stage_id) {
+    Log("jump to another stage!");
+    progressIndex = IndexOfStage(next.stage_id);
+    currentStage = StageManager::instance->stageScripts[progressIndex];
+    scroll->ScrollToGate(progressIndex);
+  }
+  nextLevel = currentStage->GetLevel(next.level_id);
+  if (!nextLevel || !currentLevel) return;
+
+  LocalDB& db = *LocalDB::instance;
+  std::optional<rows::UserReward>& reward = nextLevel->userReward;
+  if (reward) reward = db.GetOrCreateUserReward(reward->reward_id);
+  // A level that was unlocked just now starts out locked, for the hop to reveal.
+  nextLevel->UpdateCell(!next.levelWasUnlocked, db.IsLevelSolved(next.level_id), false);
+  hop->JumpToLevel(next);
+}
+
+void StartView::RewardPopupDidHide(bool play) {
+  active = true;
+  if (play) return PlayButtonTapped();
+  if (!nextLevel) return;
+  hop->JumpFromChest();
+  PlayerData::SetLevelID(nextLevel->level_id);
 }
 
 void StartView::PlayButtonTapped() {
-  GameManager::instance->SwitchToLevel(PlayerData::level_id(), false);
+  if (hop->leadsToChest()) return;
+  if (Device::Get().isDevelopment() && Input::Get().IsHeld(Key::LeftAlt)) {
+    return InsaneButtonTapped();
+  }
+  GameManager::instance->SwitchToLevel(nextLevel ? nextLevel->level_id : PlayerData::level_id(),
+                                       false);
 }
 
 }  // namespace scoopwell

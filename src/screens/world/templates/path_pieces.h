@@ -1,0 +1,31 @@
+// The looks and the animations of what stands on the stage world's path.
+#pragma once
+
+#include <cmath>
+#include <string>
+
+#include "platform/base/math.h"
+#include "platform/render/mesh.h"
+
+namespace scoopwell {
+
+class Node;
+class ParticleEmitter;
+
+// How high a level button's top is above the ground.
+inline constexpr float kButtonHeight = 0.55f;
+
+void BuildLevelButton(Node& node);
+void BuildProgressBall(Node& node);
+void BuildChest(Node& node);
+void BuildBasket(Node& node);
+void BuildGate(Node& node);
+
+// --- What they share
+
+// A child that shows a mesh in its vertex colours.
+Node& AddPiece(Node& parent, std::string name, MeshPtr mesh, Vec3 position = {});
+// A fountain of confetti.
+ParticleEmitter& AddParty(Node& parent, Vec3 position);
+
+}  // namespace scoopwell
