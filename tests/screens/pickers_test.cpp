@@ -235,5 +235,17 @@ TEST_F(PickersTest, TheWelcomeStageOpensOnceAndEndsWithItsLevelsShown) {
   EXPECT_EQ(picker().index(), 0);
 }
 
+TEST_F(PickersTest, TheInsaneButtonIsAnnouncedOnceAndThenStays) {
+  AddStages(5, 16);
+  ReachLevel(TestLevelID(5, 11));
+  Launch();
+  Drive("wait 2\nexpect controls/name lacks insane\nexpect controls/name lacks ok");
+  ReachLevel(TestLevelID(5, 12));
+  Launch();
+  Drive("wait 2\nexpect controls/name lacks insane\ntap ok\nawait insane 2");
+  Launch();
+  Drive("wait 0.1\ntap insane\nexpect screen = insaneView");
+}
+
 }  // namespace
 }  // namespace scoopwell

@@ -89,7 +89,7 @@ void BuildInsaneView(Node& node) {
 InsaneButtonScript& AddInsaneButton(Node& parent, ViewScript& view) {
   // The tab's left corners stay outside the screen.
   Node& holder =
-      AddBox(parent, "InsaneButton", at::BottomLeft({80, 64}, {0, 30}).WithPivot({0, 0.5f}));
+      AddBox(parent, "InsaneButton", at::BottomLeft({80, 64}, {0, 120}).WithPivot({0, 0.5f}));
   auto& script = holder.Add<InsaneButtonScript>();
   script.rTRN = &RectTransform::Of(holder);
   ButtonScript& button = AddButton(holder, "insane", at::Fill(-12, 0, 0, 0), {kInsane});

@@ -3,6 +3,7 @@
 #include "platform/ui/canvas.h"
 #include "platform/ui/layout_group.h"
 #include "screens/layouts/game_layout.h"
+#include "screens/layouts/picker_layouts.h"
 #include "screens/layouts/widgets.h"
 #include "screens/start/progress_hop.h"
 #include "screens/start/stage_banner.h"
@@ -87,6 +88,7 @@ void BuildStartView(Node& node) {
   AddLockedStagePopup(stage, banner);
   AddPlayButton(zone, view);
   AddSideButtons(zone, view);
+  view.insaneButton = &AddInsaneButton(zone, view);
 }
 
 }  // namespace scoopwell

@@ -1,6 +1,8 @@
 #include "screens/start/start_view.h"
 
+#include "core/game_globals.h"
 #include "core/game_manager.h"
+#include "core/qb_tune.h"
 #include "data/local_db.h"
 #include "data/player_data.h"
 #include "platform/base/device.h"
@@ -8,6 +10,7 @@
 #include "platform/input/input.h"
 #include "platform/scene/node.h"
 #include "platform/ui/text.h"
+#include "screens/pickers/insane_button_script.h"
 #include "screens/start/progress_hop.h"
 #include "screens/start/stage_banner.h"
 #include "screens/start/world_scroll.h"
@@ -55,6 +58,10 @@ void StartView::Show() {
   }
   PlayerData::CheckAndRestoreLevelID();
   ShowCurrent();
+  if (QBTune::gameGlobalsRemoteTune.insaneLevels &&
+      PlayerData::score() >= GameGlobals::showInsaneLimit) {
+    insaneButton->Show();
+  }
 }
 
 void StartView::Hide() {

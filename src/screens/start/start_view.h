@@ -9,6 +9,7 @@
 namespace scoopwell {
 
 class Animator;
+class InsaneButtonScript;
 class LevelPickerButtonScript;
 class NewStageScript;
 class ProgressHop;
@@ -64,6 +65,7 @@ class StartView : public ViewScript {
   StageBanner* banner = nullptr;
   Text* levelLabel = nullptr;
   Animator* playButtonAnim = nullptr;
+  InsaneButtonScript* insaneButton = nullptr;
 
  private:
   void PlaceBall();
