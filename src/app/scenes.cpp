@@ -21,6 +21,7 @@
 #include "screens/layouts/loading_layout.h"
 #include "screens/layouts/picker_layouts.h"
 #include "screens/world/templates/stage_world.h"
+#include "play/templates/fire.h"
 
 namespace scoopwell {
 namespace {
@@ -59,6 +60,7 @@ void RegisterScenesAndTemplates() {
   RegisterBombTemplates();
   RegisterBalloonTemplates();
   RegisterSpecialBallTemplates();
+  RegisterFireTemplates();
   RegisterPickupTemplates();
   RegisterPowerTemplates();
 }

@@ -11,6 +11,8 @@
 #include "play/obstacles/machines/bumper_script.h"
 #include "play/obstacles/obstacle_script.h"
 #include "play/powers/power_up_script.h"
+#include "play/elements/fire/flamable_script.h"
+#include "play/cups/basket_script.h"
 
 namespace scoopwell {
 namespace {
@@ -51,6 +53,18 @@ void GivePower(const SolutionPlayback& entry) {
   if (pickup && ball) pickup->PowerUpNow(*ball);
 }
 
+FlamableScript* GetFlamable(const SolutionPlayback& entry) {
+  if (entry.item == PlaybackItem::obstacle) return ObstacleAt<FlamableScript>(entry.i);
+  if (entry.item == PlaybackItem::ball) {
+    if (const BallScript* ball = BallAt(entry.i)) return ball->flamableScript;
+  } else if (entry.item == PlaybackItem::basket) {
+    for (const BasketScript* cup : Game().basketList) {
+      if (cup && cup->index == entry.i) return cup->flamableScript;
+    }
+  }
+  return nullptr;
+}
+
 void Play(const SolutionPlayback& entry) {
   switch (entry.action) {
     case PlaybackAction::Default:
@@ -68,6 +82,15 @@ void Play(const SolutionPlayback& entry) {
       break;
     case PlaybackAction::PowerUp:
       GivePower(entry);
+      break;
+    case PlaybackAction::FireOn:
+      if (FlamableScript* flamable = GetFlamable(entry)) flamable->FireOn();
+      break;
+    case PlaybackAction::FireOff:
+      if (FlamableScript* flamable = GetFlamable(entry)) flamable->FireOff();
+      break;
+    case PlaybackAction::FireDone:
+      if (FlamableScript* flamable = GetFlamable(entry)) flamable->FireDone();
       break;
     default:
       break;

@@ -9,6 +9,7 @@
 #include "play/ball/face_script.h"
 #include "play/cups/basket_script.h"
 #include "play/powers/power_container_script.h"
+#include "play/elements/fire/flamable_script.h"
 
 namespace scoopwell {
 namespace {
@@ -73,6 +74,8 @@ void BallScript::StayInBasket(BasketScript& cup) {
   rigidBody->SetVelocity({});
   rigidBody->SetAngularVelocity(0);
   StartRoutine(settling_, Rotate_CR());
+  if (flamableScript) flamableScript->FireOff();
+  if (cup.flamableScript) cup.flamableScript->FireOff();
   if (powerContainer) powerContainer->BallEnteredCorrectCup();
 }
 

@@ -16,6 +16,7 @@
 #include "play/common/blast.h"
 #include "play/common/sand_damping.h"
 #include "play/powers/power_container_script.h"
+#include "play/elements/fire/flamable_script.h"
 
 namespace scoopwell {
 namespace {
@@ -39,6 +40,7 @@ void BallScript::Setup(std::shared_ptr<BallItem> item, int ballIndex) {
   node().SetLayer(LayerNumber::Ball);
   renderer->node().SetLayer(LayerNumber::Ball);
   ballItem->isFull = false;
+  flamableScript = node().Get<FlamableScript>();
 
   ballColor = static_cast<int>(ballItem->ballColor);
   SetupColor(ballColor);
@@ -109,6 +111,7 @@ void BallScript::BombDetonated(Vec2 center, float radius, float effectRadius) {
   const Blast blast =
       Blast::At(XY(node().position()), center, radius, effectRadius, kNearestBlastDistance);
   if (blast.reaches()) StartRoutine(BlastWave_CR(rigidBody, blast));
+  if (flamableScript) flamableScript->FeelBlast(blast);
 }
 
 void BallScript::Explode() {

@@ -22,6 +22,7 @@ namespace scoopwell {
 class BasketScript;
 class CircleCollider;
 class FaceScript;
+class FlamableScript;
 class PowerContainerScript;
 class RigidBody;
 class SurfaceSounds;
@@ -109,6 +110,8 @@ class BallScript : public Component, public PlayObject, public BalloonCarrier {
   int index = 0;
   // Its own cup. Pink balls, extra balls and basketballs have none.
   Ref<BasketScript> basket;
+  // Null for a ball that cannot burn.
+  FlamableScript* flamableScript = nullptr;
   float originalSize = 1;
   float originalMass = 1;
 
@@ -124,7 +127,7 @@ class BallScript : public Component, public PlayObject, public BalloonCarrier {
   bool isMoving = false;
   // At the start of this step, less what damping has taken since; in board units a second.
   float speed = 0;
-  // Spikes do it no harm.
+  // Spikes and fire do it no harm.
   bool helmetOn = false;
   // This basketball has already had its successor made.
   bool respawned = false;

@@ -1,6 +1,8 @@
 #include "play/cups/basket_script.h"
 
 #include "play/ball/ball_script.h"
+#include "play/elements/fire/flamable_script.h"
+#include "platform/scene/node.h"
 
 namespace scoopwell {
 
@@ -9,6 +11,7 @@ void BasketScript::Setup(BallScript& ball, int ballIndex) {
   if (!ballItem->special) ballItem->basketColor = ballItem->ballColor;
   index = ballIndex;
   type = ballItem->basketType;
+  flamableScript = node().Get<FlamableScript>();
   if (renderer) ball.palette.Paint(*renderer, static_cast<int>(ballItem->basketColor));
   FinishSetup();
 }

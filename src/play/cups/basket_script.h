@@ -9,6 +9,7 @@
 
 namespace scoopwell {
 
+class FlamableScript;
 class BasketScript : public CupScript {
  public:
   // How far above a cup's position the centre of a ball lies when it rests there, in every cup.
@@ -22,6 +23,8 @@ class BasketScript : public CupScript {
   std::shared_ptr<BallItem> ballItem;
   int index = 0;
   BasketType type = BasketType::Basket;
+  // Null for a cup that cannot burn.
+  FlamableScript* flamableScript = nullptr;
 
   // Where a caught ball's centre ends up, and where the celebration starts.
   Node* target = nullptr;

@@ -14,6 +14,9 @@
 #include "play/common/tags.h"
 #include "play/obstacles/bombs/bomb_script.h"
 #include "play/obstacles/breakables/breakable_wall_script.h"
+#include "play/elements/fire/flamable_script.h"
+#include "play/elements/fire/flamable_part_script.h"
+#include "play/ball/ball_script.h"
 
 namespace scoopwell {
 namespace {
@@ -35,6 +38,7 @@ void ObstacleScript::Setup(std::shared_ptr<Obstacle> record, int obstacleIndex) 
   obstacle = std::move(record);
   index = obstacleIndex;
   if (!rigidBody) rigidBody = node().GetInChildren<RigidBody>();
+  flamableScript = node().Get<FlamableScript>();
   savedProps_ = {};
   shouldSaveStateForUndo = rigidBody != nullptr;
   if (LevelEditor::IsEditing()) EditModeBegan();
@@ -62,11 +66,21 @@ void ObstacleScript::BombDetonated(Vec2 center, float radius, float effectRadius
     auto* bomb = node().Get<BombScript>();
     bomb ? bomb->ExplodeOnBlast(blast.delay) : StartRoutine(BlastWave_CR(rigidBody, blast));
   }
+  if (flamableScript) flamableScript->FeelBlast(blast);
+}
+
+void ObstacleScript::TestFire(const Collider& other) {
+  FlamableScript* theirs = FlamablePartScript::OwnerOf(other);
+  if (!flamableScript || !theirs) return;
+  if (const auto* ball = theirs->node().Get<BallScript>(); ball && ball->helmetOn) return;
+  if (flamableScript->isBurning() && theirs->canCatchFire()) theirs->Ignite();
+  if (flamableScript->canCatchFire() && theirs->isBurning()) flamableScript->Ignite();
 }
 
 const Node& ObstacleScript::movingPart() const { return rigidBody ? rigidBody->node() : node(); }
 
 bool ObstacleScript::inPlay() const {
+  if (flamableScript && flamableScript->isBurntDown()) return false;
   return node().activeInScene() && !isBroken && node().layer() != LayerNumber::Hidden;
 }
 

@@ -16,6 +16,7 @@
 
 namespace scoopwell {
 
+class FlamableScript;
 class PegScript;
 class SurfaceSounds;
 struct Obstacle;
@@ -31,6 +32,8 @@ class ObstacleScript : public Component, public PlayObject, public BalloonCarrie
   // `radius` is the bomb's size, 1 for an ordinary one.
   void BombDetonated(Vec2 center, float radius, float effectRadius);
   void DidTilt(Vec3 tilt);
+  // Whichever of the two is burning heats the other.
+  void TestFire(const Collider& other);
 
   // The part whose pose tells where the obstacle is: the one with the body, if there is one.
   virtual const Node& movingPart() const;
@@ -70,6 +73,8 @@ class ObstacleScript : public Component, public PlayObject, public BalloonCarrie
   std::shared_ptr<Obstacle> obstacle;
   // Its place among the level's obstacles, which names it in recorded solutions.
   int index = 0;
+  // Null for what cannot burn.
+  FlamableScript* flamableScript = nullptr;
 
   // Those that it turns on.
   std::vector<Ref<PegScript>> pegs;

@@ -20,6 +20,7 @@
 #include "play/powers/power_container_script.h"
 #include "play/templates/ball_looks.h"
 #include "play/templates/face.h"
+#include "play/templates/fire.h"
 
 namespace scoopwell {
 namespace {
@@ -84,6 +85,7 @@ BallScript& AddBall(Node& node, const BallLook& look) {
   ball.sounds = &SurfaceSounds::AddTo(node);
   ball.powerContainer = &node.Add<PowerContainerScript>(ball);
   AddLook(ball, look);
+  MakeFlamable(node, &ball.renderer->node()).essential = true;
   return ball;
 }
 

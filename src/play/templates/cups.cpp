@@ -20,6 +20,7 @@
 #include "play/templates/goal_party.h"
 #include "play/templates/nets.h"
 #include "play/templates/surfaces.h"
+#include "play/templates/fire.h"
 
 namespace scoopwell {
 namespace {
@@ -72,6 +73,8 @@ BasketScript& AddCup(Node& node, MeshPtr mesh, std::vector<Vec2> outline,
   walls.SetTag(std::string(tag));
   walls.Add<PolygonCollider>(std::move(outline)).SetMaterial(kCupSurface);
   walls.Add<BasketPart>(cup);
+  // A cup outlasts its fire, so that a fire ball can lie in it and block it.
+  MakeFlamable(node, &cup.renderer->node()).combustible = false;
 
   cup.target = &node.AddChild("Target");
   cup.target->SetLocalPosition({0, BasketScript::kRestHeight, 0});

@@ -18,6 +18,7 @@
 #include "play/templates/machine_parts.h"
 #include "play/templates/machines.h"
 #include "play/templates/surfaces.h"
+#include "play/templates/fire.h"
 
 namespace scoopwell {
 namespace {
@@ -109,6 +110,7 @@ void BuildTrapdoor(Node& node) {
   door.Get<RigidBody>()->SetMass(kTrapdoorMass);
   AddModel(door, "Strap", kStrap, surfaces::Plastic());
   AddModel(node, "Axle", kAxle, surfaces::Plastic());
+  MakeFlamable(node).fuel = &door;
 }
 
 void SetUpTrapdoor(const ObstacleSite& site) {
@@ -140,6 +142,7 @@ void BuildSeeSaw(Node& node) {
   AddModel(*script.door, "Right", kSeat, paint);
   AddModel(node, "Trestle", kTrestle, surfaces::Plastic());
   script.gear = &AddGear(script, kFittingFront - 0.1f);
+  MakeFlamable(node).fuel = script.door;
 }
 
 void SetUpSeeSaw(const ObstacleSite& site) {
@@ -190,8 +193,9 @@ void BuildCross(Node& node) {
                                         .Append(Slab(shapes::RoundedRectangle({2.2f, 2.2f}, 0.4f),
                                                      kWheelFront + 0.3f, kPlankFront + 0.2f),
                                                 {.euler = {0, 0, 45}, .color = kRed}));
-  AddModel(*AddWheelOfPlanks(node, kCrossPlanks, surfaces::kPine).door, "Hub", kHub,
-           surfaces::Plastic());
+  Node& door = *AddWheelOfPlanks(node, kCrossPlanks, surfaces::kPine).door;
+  AddModel(door, "Hub", kHub, surfaces::Plastic());
+  MakeFlamable(node).fuel = &door;
 }
 
 void SetUpCross(const ObstacleSite& site) {
@@ -213,6 +217,7 @@ void BuildCog(Node& node) {
   Node& hub = AddModel(door, "Hub", kHub, surfaces::Plastic()).node();
   hub.SetTag(std::string(tags::kWood));
   hub.Add<CircleCollider>();
+  MakeFlamable(node).fuel = &door;
 }
 
 void SetUpCog(const ObstacleSite& site) {

@@ -18,6 +18,7 @@
 #include "play/templates/ball_looks.h"
 #include "play/templates/balls.h"
 #include "play/templates/surfaces.h"
+#include "play/templates/fire.h"
 
 namespace scoopwell {
 namespace {
@@ -87,6 +88,7 @@ void BuildPinkBall(Node& node) {
       &AddModel(*ball.innerRotateObject, "Sphere", kBall,
                 Share(Material{.texture = kSpots, .emission = glow, .gloss = 0.85f}));
   ball.shineObject = &AddShine(*ball.innerRotateObject);
+  MakeFlamable(node, &ball.thisRenderer->node());
 }
 
 void SetUpPinkBall(const ObstacleSite& site) {

@@ -14,6 +14,7 @@
 #include "play/obstacles/walls/spline_wall.h"
 #include "play/templates/loose_body.h"
 #include "play/templates/surfaces.h"
+#include "play/templates/fire.h"
 
 namespace scoopwell {
 namespace {
@@ -65,6 +66,7 @@ void BuildBoard(Node& node) {
   node.Get<RigidBody>()->SetMass(kBoardMass);
   node.Add<BoxCollider>();
   node.Add<MeshRenderer>(PlankMesh(), surfaces::Wood(kBoardWood));
+  MakeFlamable(node);
 }
 
 void SetUpBoard(const ObstacleSite& site) {
@@ -83,6 +85,7 @@ void BuildSplineBoard(Node& node) {
   shape.halfWidth = kBoardHalfWidth;
   shape.depth = kBoardHalfDepth;
   shape.bevel = kBoardBevel;
+  MakeFlamable(node);
 }
 
 void SetUpSplineBoard(const ObstacleSite& site) {
@@ -146,6 +149,7 @@ void BuildBox(Node& node) {
   node.Add<BoxCollider>();
   const MaterialPtr wood = surfaces::Wood();
   for (const auto& [side, mesh] : kParts) AddModel(node, "Part", mesh, wood, {side / 2.f, 0});
+  MakeFlamable(node, &node.child(0));
 }
 
 void SetUpBox(const ObstacleSite& site) {

@@ -10,6 +10,8 @@
 #include "platform/scene/node.h"
 #include "play/common/tags.h"
 #include "play/debris/splitter_script.h"
+#include "play/elements/fire/flamable_script.h"
+#include "play/elements/fire/flamable_part_script.h"
 
 namespace scoopwell {
 namespace {
@@ -41,6 +43,11 @@ void IceBoxScript::OnContactBegin(const Contact& contact) {
   if (limit && contact.relativeSpeed() > *limit) {
     Shatter(XY(other.position()), contact.relativeVelocity);
   }
+}
+
+void IceBoxScript::OnContactStay(const Contact& contact) {
+  const FlamableScript* fire = FlamablePartScript::OwnerOf(contact.other);
+  if (fire && fire->isBurning()) Melt();
 }
 
 void IceBoxScript::Shatter(Vec2 pos, Vec2 force) {

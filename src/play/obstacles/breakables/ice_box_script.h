@@ -11,6 +11,7 @@ class IceBoxScript : public Component {
  public:
   void OnStart() override;
   void OnContactBegin(const Contact& contact) override;
+  void OnContactStay(const Contact& contact) override;
 
   // Throws its splinters away from `pos`.
   void Shatter(Vec2 pos, Vec2 force);
