@@ -17,7 +17,7 @@ void main() {
 #endif
 
 #ifdef ADDITIVE
-  oColor = vec4(heat * uColor.rgb * uColor.a * 0.75 * (1.0 - smoothstep(0.0, 0.5, plates.x)), 0.0);
+  oColor = vec4(heat * uColor.rgb * uColor.a * 0.7 * (1.0 - smoothstep(0.0, 0.35, plates.x)), 0.0);
 #else
   float crack = 1.0 - smoothstep(0.03, 0.14, plates.x);
   vec3 color = BaseColor().rgb * (0.8 + 0.4 * plates.y) * (1.0 - 0.6 * crack);

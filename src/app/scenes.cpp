@@ -8,6 +8,7 @@
 #include "play/templates/board.h"
 #include "play/templates/bombs.h"
 #include "play/templates/cups.h"
+#include "play/templates/fire.h"
 #include "play/templates/machines.h"
 #include "play/templates/markers.h"
 #include "play/templates/menu_pieces.h"
@@ -21,7 +22,6 @@
 #include "screens/layouts/loading_layout.h"
 #include "screens/layouts/picker_layouts.h"
 #include "screens/world/templates/stage_world.h"
-#include "play/templates/fire.h"
 
 namespace scoopwell {
 namespace {

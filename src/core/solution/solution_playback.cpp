@@ -5,14 +5,14 @@
 #include "core/solution/solution.h"
 #include "platform/scene/node.h"
 #include "play/ball/ball_script.h"
+#include "play/cups/basket_script.h"
+#include "play/elements/fire/flamable_script.h"
 #include "play/obstacles/balloons/balloon2_script.h"
 #include "play/obstacles/balls/pink_ball_script.h"
 #include "play/obstacles/bombs/bomb_script.h"
 #include "play/obstacles/machines/bumper_script.h"
 #include "play/obstacles/obstacle_script.h"
 #include "play/powers/power_up_script.h"
-#include "play/elements/fire/flamable_script.h"
-#include "play/cups/basket_script.h"
 
 namespace scoopwell {
 namespace {

@@ -8,8 +8,8 @@
 #include "play/ball/ball_script.h"
 #include "play/ball/face_script.h"
 #include "play/cups/basket_script.h"
-#include "play/powers/power_container_script.h"
 #include "play/elements/fire/flamable_script.h"
+#include "play/powers/power_container_script.h"
 
 namespace scoopwell {
 namespace {

@@ -15,8 +15,8 @@
 #include "play/ball/face_script.h"
 #include "play/common/blast.h"
 #include "play/common/sand_damping.h"
-#include "play/powers/power_container_script.h"
 #include "play/elements/fire/flamable_script.h"
+#include "play/powers/power_container_script.h"
 
 namespace scoopwell {
 namespace {

@@ -1,8 +1,8 @@
 #include "play/cups/basket_script.h"
 
+#include "platform/scene/node.h"
 #include "play/ball/ball_script.h"
 #include "play/elements/fire/flamable_script.h"
-#include "platform/scene/node.h"
 
 namespace scoopwell {
 

@@ -8,15 +8,15 @@
 #include "core/solution/solution.h"
 #include "editor/level_editor.h"
 #include "platform/physics/contact.h"
+#include "play/ball/ball_script.h"
 #include "play/common/blast.h"
 #include "play/common/sand_damping.h"
 #include "play/common/surface_sounds.h"
 #include "play/common/tags.h"
+#include "play/elements/fire/flamable_part_script.h"
+#include "play/elements/fire/flamable_script.h"
 #include "play/obstacles/bombs/bomb_script.h"
 #include "play/obstacles/breakables/breakable_wall_script.h"
-#include "play/elements/fire/flamable_script.h"
-#include "play/elements/fire/flamable_part_script.h"
-#include "play/ball/ball_script.h"
 
 namespace scoopwell {
 namespace {

@@ -17,10 +17,10 @@
 #include "play/cups/hoop_script.h"
 #include "play/obstacles/obstacle_script.h"
 #include "play/templates/cup_meshes.h"
+#include "play/templates/fire.h"
 #include "play/templates/goal_party.h"
 #include "play/templates/nets.h"
 #include "play/templates/surfaces.h"
-#include "play/templates/fire.h"
 
 namespace scoopwell {
 namespace {

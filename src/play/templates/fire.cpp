@@ -22,7 +22,7 @@ namespace {
 
 constexpr Color kWhiteHot = Color::Hex(0xFFF7C2);
 constexpr Color kYellow = Color::Hex(0xFFD23F);
-constexpr Color kOrange = Color::Hex(0xFF8A1E);
+constexpr Color kOrange = Color::Hex(0xFF7417);
 constexpr Color kRed = Color::Hex(0xE8381A);
 constexpr Color kSoot = Color::Hex(0x3A302E);
 
@@ -32,22 +32,22 @@ ParticleStyle Glow() {
   return {.rate = 0.7f,
           .life = 0.8f,
           .size = {8, 10},
-          .gravity = {0, 2, -3},
-          .colors = {Color::Hex(0xFF6A14).WithAlpha(0.2f)},
+          .gravity = {0, 2, -1},
+          .colors = {Color::Hex(0xFFB02E).WithAlpha(0.16f)},
           .colorOverLife = {kWhite.WithAlpha(0), kWhite, kWhite.WithAlpha(0)},
-          .blend = Blend::Additive,
           .order = 1};
 }
 
 ParticleStyle Smoke() {
-  return {.rate = 0.5f,
-          .life = {1, 1.5f},
-          .size = {2.2f, 3.4f},
-          .gravity = {0.6f, 8, -1},
-          .colors = {kSoot.WithAlpha(0.3f)},
-          .colorOverLife = {kWhite.WithAlpha(0), kWhite.WithAlpha(0.2f), kWhite, kWhite.WithAlpha(0)},
-          .sizeOverLife = {0.5f, 1.3f},
-          .order = 2};
+  return {
+      .rate = 0.5f,
+      .life = {1, 1.5f},
+      .size = {2.2f, 3.4f},
+      .gravity = {0.6f, 8, -1},
+      .colors = {kSoot.WithAlpha(0.22f)},
+      .colorOverLife = {kWhite.WithAlpha(0), kWhite.WithAlpha(0.2f), kWhite, kWhite.WithAlpha(0)},
+      .sizeOverLife = {0.5f, 1.3f},
+      .order = 2};
 }
 
 ParticleStyle Tongues(float rate, Span size, Span life, std::vector<Color> cooling, int order) {
@@ -57,7 +57,7 @@ ParticleStyle Tongues(float rate, Span size, Span life, std::vector<Color> cooli
           .size = size,
           .angle = {-10, 10},
           .spin = {-25, 25},
-          .gravity = {0, 17, -2},
+          .gravity = {0, 17, -0.5f},
           .colorOverLife = std::move(cooling),
           .sizeOverLife = {0.35f, 1, 0.9f, 0.6f, 0.15f},
           .picture = Picture("Effects/Flame"),
@@ -113,7 +113,7 @@ void BuildFireBall(Node& node) {
   static const MeshPtr kCoal = Share(shapes::Sphere(kRadius, 24));
   auto& script = node.Add<ObstacleScript>();
   AddRollingBody(script, LayerNumber::StoneBall, tags::kStone, kRadius);
-  const Material coal{.color = Color::Hex(0x4A4044), .gloss = 0.2f, .shader = "coal"};
+  const Material coal{.color = Color::Hex(0x3A3236), .gloss = 0.2f, .shader = "coal"};
   const Material flicker{.unlit = true, .blend = Blend::Additive, .shader = "coal"};
   auto& renderer = node.Add<MeshRenderer>(kCoal, std::vector{Share(coal), Share(flicker)});
   node.Add<FireBallScript>(*script.rigidBody, renderer);

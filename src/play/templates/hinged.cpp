@@ -15,10 +15,10 @@
 #include "play/obstacles/hinged/nails_script.h"
 #include "play/obstacles/hinged/peg_script.h"
 #include "play/obstacles/machines/hum.h"
+#include "play/templates/fire.h"
 #include "play/templates/machine_parts.h"
 #include "play/templates/machines.h"
 #include "play/templates/surfaces.h"
-#include "play/templates/fire.h"
 
 namespace scoopwell {
 namespace {

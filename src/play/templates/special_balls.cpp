@@ -17,8 +17,8 @@
 #include "play/obstacles/balls/spike_ball_script.h"
 #include "play/templates/ball_looks.h"
 #include "play/templates/balls.h"
-#include "play/templates/surfaces.h"
 #include "play/templates/fire.h"
+#include "play/templates/surfaces.h"
 
 namespace scoopwell {
 namespace {

@@ -12,9 +12,9 @@
 #include "play/common/tags.h"
 #include "play/obstacles/obstacle_script.h"
 #include "play/obstacles/walls/spline_wall.h"
+#include "play/templates/fire.h"
 #include "play/templates/loose_body.h"
 #include "play/templates/surfaces.h"
-#include "play/templates/fire.h"
 
 namespace scoopwell {
 namespace {

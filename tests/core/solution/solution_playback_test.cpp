@@ -45,10 +45,10 @@ const Case kCases[] = {
      {{.type = PowerUp, .pos = {20, 25}, .colorIndex = 2, .power = 5}},
      "dig 20,40 20,26\nwait 2\ndig 20,26 20,9", PlaybackAction::PowerUp,
      "expect obstacles/0/active = false"},
-    // The fire ball rolls up to the crate and burns it away.
-    {"Fire", {.startPos = {20, 46}, .basketPos = {30, 8}},
-     {{.type = Box, .pos = {20, 26}, .length = 5, ._height = 5}, {.type = FireBall, .pos = {12, 35}}},
-     "dig 12,35 13,28 16,26\nwait 8\ndig 20,46 20,34 30,24 30,9", PlaybackAction::FireDone,
+    // The fire ball drops on the crate and burns it away.
+    {"Fire", {.startPos = {30, 46}, .basketPos = {30, 8}},
+     {{.type = Box, .pos = {20, 26}, .length = 5, ._height = 5}, {.type = FireBall, .pos = {20, 37}}},
+     "dig 20,37 20,30\nwait 7\ndig 30,46 30,9", PlaybackAction::FireDone,
      "expect obstacles/0/active = false"},
 };
 // clang-format on

@@ -1,8 +1,10 @@
 #include "core/sand/sand_digger.h"
 #include "core/solution/solution_control.h"
 #include "platform/audio/audio.h"
+#include "platform/base/time.h"
 #include "platform/render/particle_emitter.h"
 #include "platform/scene/scene.h"
+#include "play/cups/basket_script.h"
 #include "play/elements/fire/fire_party.h"
 #include "play/elements/fire/flamable_script.h"
 #include "play/machines/machine_fixture.h"
@@ -39,7 +41,7 @@ TEST_F(FireTest, AFireBallBurnsThroughEveryWoodenKind) {
       {.type = Box, .pos = {20, 9}, .length = 6, ._height = 6},
       {.type = Trapdoor, .pos = {20, 7}, .length = 12},
       {.type = SeeSaw, .pos = {20, 12}, .length = 8, .offset = 0.5f},
-      {.type = Cross, .pos = {20, 8}, .rotation = 45, .length = 10},
+      {.type = Cross, .pos = {20, 8}, .length = 10, .rotation = 45},
   };
   for (const Obstacle& wooden : kWooden) {
     SCOPED_TRACE(NameOf(wooden.type));
@@ -52,7 +54,8 @@ TEST_F(FireTest, AFireBallBurnsThroughEveryWoodenKind) {
 
 TEST_F(FireTest, WoodLightsAfterFiftyStepsOfContactAndPassesTheFireOn) {
   Start({{.type = Box, .pos = {20, 10}, .length = 4, ._height = 4},
-         {.type = Board, .pos = {20, 7}, .length = 12}}, {}, 1);
+         {.type = Board, .pos = {20, 7}, .length = 12}},
+        {}, 1);
   Wait(1);
   fire(1).FireOn();
   EXPECT_NEAR(StepsUntil(burning), 50, 1);
@@ -117,14 +120,16 @@ TEST_F(FireTest, ABurningBallIsSavedByItsCup) {
 TEST_F(FireTest, AFireBallBlocksACupWithoutBurningItDown) {
   Play(LevelWith({{.startPos = {8, 30}, .basketPos = {20, 10}}},
                  {{.type = FireBall, .pos = {20, 20}}}));
-  Drive("dig 20,20 20,11\nuntil screen gameOverView 10");
-  EXPECT_FALSE(cup().flamableScript->isBurntDown());
+  Drive("dig 20,20 20,11\nwait 8");
+  EXPECT_TRUE(cup().ballItem->isFull);
+  EXPECT_TRUE(cup().flamableScript->isBurning());
 }
 
 TEST_F(FireTest, IceMeltsUnderAFireBallOnlyWhileItBurns) {
   for (bool lit : {false, true}) {
     Start({{.type = IceBox, .pos = {20, 9}, .length = 6, ._height = 6},
-           {.type = FireBall, .pos = {20, 14.3f}}}, {}, 1);
+           {.type = FireBall, .pos = {20, 14.3f}}},
+          {}, 1);
     Wait(0.05f);
     if (!lit) fire(1).FireOff();
     Wait(5);

@@ -9,8 +9,12 @@
 namespace scoopwell {
 namespace {
 
-// Flames rise from no deeper a slice of the mesh than this: further back the sand hides them.
-constexpr float kDeepestFire = 4.5f;
+// Flames rise from a slice of the mesh this thick: further back the sand would hide them.
+constexpr float kSliceThickness = 1.6f;
+// From the mesh's front. Wood fills its hole, so its flames lick its face; a ball's stay behind.
+const Vec3 kWoodSlice{0, 0.5f, -0.25f};
+const Vec3 kBallSlice{0, 0, 0.5f};
+constexpr float kDeepestBall = 5;
 constexpr float kExtentPerArea = 0.2f;
 // Keeps the flames of a huge object affordable.
 constexpr float kGreatestExtent = 45;
@@ -60,9 +64,11 @@ void FirePart::OnFrame() { renderer ? Follow() : node().Destroy(); }
 
 void FirePart::Follow() {
   const Node& part = renderer->node();
-  const float depth = std::max(SizeOf(*renderer).z, kDeepestFire);
-  node().SetPose(part.position() - Vec3(0, 0, (depth - kDeepestFire) / 2), part.rotation());
-  node().SetScale(part.worldScale() * Vec3(1, 1, kDeepestFire / depth));
+  const float depth = std::max(SizeOf(*renderer).z, kSliceThickness);
+  const Vec3 toSlice =
+      (depth > kDeepestBall ? kWoodSlice : kBallSlice) - Vec3(0, 0, (depth - kSliceThickness) / 2);
+  node().SetPose(part.position() + toSlice, FromEuler({0, 0, part.angle()}));
+  node().SetScale(part.worldScale() * Vec3(1, 1, kSliceThickness / depth));
 }
 
 }  // namespace scoopwell

@@ -1,4 +1,5 @@
-// A burning ball that is not the player's and can block a cup. It sits beside the obstacle's script.
+// A burning ball that is not the player's and can block a cup. It sits beside the obstacle's
+// script.
 #pragma once
 
 #include "platform/scene/component.h"

@@ -10,8 +10,8 @@
 #include "platform/scene/node.h"
 #include "play/common/tags.h"
 #include "play/debris/splitter_script.h"
-#include "play/elements/fire/flamable_script.h"
 #include "play/elements/fire/flamable_part_script.h"
+#include "play/elements/fire/flamable_script.h"
 
 namespace scoopwell {
 namespace {
