@@ -45,11 +45,10 @@ const Case kCases[] = {
      {{.type = PowerUp, .pos = {20, 25}, .colorIndex = 2, .power = 5}},
      "dig 20,40 20,26\nwait 2\ndig 20,26 20,9", PlaybackAction::PowerUp,
      "expect obstacles/0/active = false"},
-    // The stone bars the way until the crate under it has burnt.
-    {"Fire", {.startPos = {9, 34}, .basketPos = {29, 8}},
-     {{.type = Box, .pos = {20, 20}, .length = 5, ._height = 5},
-      {.type = StoneBox, .pos = {20, 25.2f}, .length = 5, ._height = 5}, {.type = FireBall, .pos = {9, 22}}},
-     "dig 9,22 16,19.5\nwait 3\ndig 29,9 29,21 24,23.5\ndig 9,34 16,27", PlaybackAction::FireDone,
+    // The ball catches fire on the crate that plugs its shaft, and reaches the cup in time.
+    {"Fire", {.startPos = {20, 46}, .basketPos = {20, 10}},
+     {{.type = Box, .pos = {20, 20}, .length = 7, ._height = 7}, {.type = FireBall, .pos = {14.8f, 20}}},
+     "dig 20,11 20,46", PlaybackAction::FireOff,
      "expect obstacles/0/active = false"},
 };
 // clang-format on
