@@ -72,7 +72,8 @@ class LocalDB : public Referable {
   LevelData GetLevelDataForLevel(const Level& level) const;
   // "Level 3 - 12".
   std::string GetNameOfLevel(int level_id) const;
-  // Unlocks the level it finds when that opens a stage which the player has never reached.
+  std::optional<NextLevelInfo> PeekNextLevelInfo(int level_id, bool firstTimeSolve) const;
+  // Also unlocks the level it finds when that opens a stage which the player has never reached.
   std::optional<NextLevelInfo> FindNextLevelInfo(int level_id, bool firstTimeSolve);
   std::optional<Level> GetMostRecentLevelChanged() const;
   // Leaves `live_date` alone. A new row always counts as uploaded.

@@ -17,14 +17,23 @@ Options OptionsFor(const TemporaryFolder& folder) {
   return options;
 }
 
-}  // namespace
-
-BenchGame::BenchGame() : driver_(OptionsFor(folder_), std::cout) {
+void HoldQuality() {
   // On the virtual clock every frame is on time, and the keeper would raise the quality.
   OptimizeFPS::instance->SetEnabled(false);
   OptimizeFPS::instance->UpdateForQuality(Quality::Medium);
+}
+
+}  // namespace
+
+BenchGame::BenchGame() : driver_(OptionsFor(folder_), std::cout) {
+  HoldQuality();
   GameManager::instance->SwitchToLevel(GameManager::firstLevelID, false);
   driver_.Wait(1);
+}
+
+void BenchGame::Relaunch() {
+  driver_.Relaunch();
+  HoldQuality();
 }
 
 void BenchGame::PlayFullBoard() {

@@ -14,6 +14,8 @@ class BenchGame {
   // Starts in the first level.
   BenchGame();
 
+  // Quits, and comes back on the start screen.
+  void Relaunch();
   // Starts over on a board full of sand, with a ball and a cup that `Stroke` never reaches.
   void PlayFullBoard();
   // Where a finger is in each frame as it digs to and fro up that board, always in fresh sand.

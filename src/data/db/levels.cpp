@@ -69,6 +69,12 @@ std::string LocalDB::GetNameOfLevel(int level_id) const {
 }
 
 std::optional<NextLevelInfo> LocalDB::FindNextLevelInfo(int level_id, bool firstTimeSolve) {
+  const std::optional<NextLevelInfo> next = PeekNextLevelInfo(level_id, firstTimeSolve);
+  if (next && next->stageWillBeUnlocked && !GetLevelStats(next->level_id)) UnlockLevel(next->level_id);
+  return next;
+}
+
+std::optional<NextLevelInfo> LocalDB::PeekNextLevelInfo(int level_id, bool firstTimeSolve) const {
   const std::optional<Level> level = GetLevelForID(level_id);
   if (!level || level->state != LevelState::Live ||
       level->stage_id == GameGlobals::dailyMinigameStageID ||
@@ -91,7 +97,6 @@ std::optional<NextLevelInfo> LocalDB::FindNextLevelInfo(int level_id, bool first
     Log("Could not find a next stage");
     return NextLevelInfo{level_id, level->stage_id, false, firstTimeSolve};
   }
-  if (!GetLevelStats(*first)) UnlockLevel(*first);
   return NextLevelInfo{*first, nextStage->id, true, firstTimeSolve};
 }
 

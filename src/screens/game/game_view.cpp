@@ -57,7 +57,7 @@ bool GameView::IsSkipButtonAvailable() const {
   LocalDB& db = *game().localDB;
   const int level_id = PlayerData::level_id();
   if (!db.IsLevelLive(level_id)) return false;
-  const auto next = db.FindNextLevelInfo(level_id, true);
+  const auto next = db.PeekNextLevelInfo(level_id, true);
   if (!next) return false;
   Log("nextlevelID:{}", next->level_id);
   if (next->level_id == level_id) return false;

@@ -13,7 +13,8 @@
 namespace scoopwell {
 namespace {
 
-constexpr float kFogHeight = 230;
+// The share of the screen, from the top.
+constexpr float kFogShare = 0.27f;
 constexpr Vec2 kEdgeMargin{10, 12};
 constexpr float kSideButtonSpacing = 12;
 
@@ -43,6 +44,8 @@ void AddLockedStagePopup(Node& parent, StageBanner& banner) {
 }
 
 void AddPlayButton(Node& zone, StartView& view) {
+  // Parts it from the green of the meadows and of the solved levels.
+  AddShape(zone, "PlayRim", at::Bottom({236, 82}, 16), palette::kCream, 24);
   ButtonScript& play =
       AddButton(zone, "play", at::Bottom({224, 70}, 22), {kPrimary, Localized("Level"), "Play"});
   view.playButtonAnim = play.OnClick(&view, &StartView::PlayButtonTapped).animator;
@@ -79,7 +82,9 @@ void BuildStartView(Node& node) {
   view.scroll->view = view.hop->view = &view;
   StageBanner& banner = *(view.banner = &node.Add<StageBanner>());
 
-  banner.fogImage = &AddPicture(*view.container, "World/Fog", at::TopBar(kFogHeight));
+  Placement fog = at::Fill();
+  fog.anchorMin.y = 1 - kFogShare;
+  banner.fogImage = &AddPicture(*view.container, "World/Fog", fog);
   banner.fogImage->keepAspect = false;
   Node& zone = AddSafeZone(*view.container);
   Node& stage = AddBox(zone, "Stage");

@@ -20,6 +20,11 @@ constexpr float kOpenDegrees = 66;
 
 MeshPtr Towers() {
   Modeller m;
+  // The threshold hides where the paths of two sections overlap.
+  for (int i = -1; i <= 1; ++i) {
+    m.Box({0, 0, 0.72f * i}, {2 * kDoorWidth, 0.14f, 0.68f}, props::kWood.Shaded(i ? 1.02f : 1.1f));
+  }
+  m.Box({}, {2 * kDoorWidth + 0.1f, 0.1f, 2.24f}, props::kBark);
   for (const float side : {-1.f, 1.f}) {
     m.MoveTo({side * kTowerX, 0});
     m.Taper({}, {0.85f, 0.8f}, 0.4f, palette::kTan, 12);

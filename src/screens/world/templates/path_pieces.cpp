@@ -45,7 +45,7 @@ void AddBallStates(Animator& animator) {
   };
   const auto idle = [=](Pose& pose, float t) {
     const float flight = Clamp01(t / 0.4f);
-    pose.offset.z = -0.6f * 4 * flight * (1 - flight);
+    pose.offset.z = -0.45f * 4 * flight * (1 - flight);
     squash(pose, 0.16f * Wobble(Clamp01((t - 0.4f) / 0.45f), 1.5f));
   };
   animator.AddState("Idle", {1.3f, idle, "Idle"})
@@ -118,7 +118,8 @@ void BuildLevelButton(Node& node) {
 void BuildProgressBall(Node& node) {
   auto& ball = node.Add<ProgressBallScript>();
   const Vec3 center{0, 0, -kBallSize / 2};
-  const Vec3 foot{0, 0, -kButtonHeight};
+  // Towards the viewer, where it covers the number and leaves the button behind in sight.
+  const Vec3 foot{0, -0.35f, -kButtonHeight};
   node.Add<PointerTarget>(kBallSize / 2, foot + center);
 
   // It squashes about the point that it stands on.

@@ -139,7 +139,7 @@ SceneryChunk SignBoard() {
   m.Box(foot + FromEuler(lean) * Vec3(0, 0.3f, -0.05f),
         {kSignSize.x + 0.3f, kSignSize.y + 0.1f, 0.3f}, props::kIvory, lean);
   for (const float x : {-2.8f, 2.8f}) m.Box({x, 0, -0.2f}, {0.5f, 1.9f, 0.5f}, props::kBark);
-  for (const Vec2& spot : {Vec2(-5.2f, -11), Vec2(-3.4f, -12.2f), Vec2(4.6f, -11.6f)}) {
+  for (const Vec2& spot : {Vec2(-5.2f, -11), Vec2(-6.4f, -9.4f), Vec2(4.6f, -11.6f)}) {
     m.MoveTo(spot, m.Random(-30, 30));
     props::TrafficCone(m);
   }

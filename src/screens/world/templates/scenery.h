@@ -27,7 +27,7 @@ struct SceneryChunk {
 const std::vector<SceneryChunk>& SceneryOf(const Place& place, SceneryPart part);
 
 // Where the writing on the board goes.
-inline const MeshPlacement kSignFace{{0, -8.04f, -2.72f}, {-50, 0, 0}};
+inline const MeshPlacement kSignFace{{0, -8.04f, -2.94f}, {-50, 0, 0}};
 inline constexpr Vec2 kSignSize{7.2f, 2.6f};
 
 }  // namespace scoopwell

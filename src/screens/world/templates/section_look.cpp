@@ -30,7 +30,7 @@ void SectionLook::SetTheme(const Theme& theme) {
   shadowMaterial_ = groundMaterial_;
   shadowMaterial_.color = theme.sagaSandColor * kShade;
   shadowMaterial_.order = 1;
-  lockedPathMaterial->color = Mix(theme.sagaSandColor, theme.pathColor, 0.38f).Shaded(0.93f);
+  lockedPathMaterial->color = Mix(theme.sagaSandColor, theme.pathColor, 0.5f).Shaded(0.95f);
   unlockedPathMaterial->color = theme.pathColor;
 }
 
