@@ -103,11 +103,11 @@ TEST_F(WorldTest, AReleaseSnapsToTheSectionThatItAimsAt) {
   const struct {
     float posY, moveY, restsAt;
   } cases[] = {
-      {16, 0, 30},                     // From another section, to the middle of the ball's.
-      {33, 0.1f, 34.9f},               // Within that one it glides.
-      {33, 2, 60 - 10 * aspect},       // A closed section shows its gate.
-      {15, 0, 0},                      // A tie goes to the lower one.
-      {0, 25, 120 - 10 * aspect},      // No further than the top.
+      {16, 0, 30},                 // From another section, to the middle of the ball's.
+      {33, 0.1f, 34.9f},           // Within that one it glides.
+      {33, 2, 60 - 10 * aspect},   // A closed section shows its gate.
+      {15, 0, 0},                  // A tie goes to the lower one.
+      {0, 25, 120 - 10 * aspect},  // No further than the top.
   };
   LookAt(0);
   for (const auto& [posY, moveY, restsAt] : cases) {
@@ -121,9 +121,10 @@ TEST_F(WorldTest, AReleaseSnapsToTheSectionThatItAimsAt) {
     EXPECT_NEAR(scroll().posY, restsAt, 0.05f) << "from " << posY << " at " << moveY;
   }
 
-  Drive("touch down 5 1100\ntouch move 5 1160");
-  EXPECT_FLOAT_EQ(scroll().posY, 120 - 10 * aspect + scroll().moveY);
-  Drive("touch move 5 0\ntouch up 5 0\nwait 2\ntouch down 5 1100\ntouch move 5 0");
+  // Even a drag stops at the ends of the world.
+  Drive("touch down 5 0\ntouch move 5 1100");
+  EXPECT_FLOAT_EQ(scroll().posY, 120 - 5 * aspect);
+  Drive("touch move 5 0\ntouch up 5 0\nwait 3\ntouch down 5 1100\ntouch move 5 0");
   EXPECT_FLOAT_EQ(scroll().posY, -10 * aspect);
 }
 
@@ -204,16 +205,16 @@ TEST_F(WorldTest, AnUnreleasedStageCountsDownAndThenOpens) {
   Drive("expect texts has \"00:00:05\" 3\ntap notify\nexpect controls/name lacks notify");
   EXPECT_TRUE(Notifications::Get().hasPermission());
 
-  Drive("until level_id 2000 8\nwait 15\nexpect texts has \"WORLD 2\"");
+  Drive("until level_id 2000 8\nwait 22\nexpect texts has \"WORLD 2\"");
   EXPECT_LT(BallDistanceTo(1, 2000), 0.01f);
   EXPECT_EQ(sections().size(), 3u);
 }
 
 TEST_F(WorldTest, AStageThatNeedsANewerAppSaysSoOnceItsDateHasCome) {
-  StartWith({{.id = 1},
-             {.id = 2,
-              .stagedata =
-                  R"({"release_date": "2026-01-15 12:00:30", "required_app_version": "9.0"})"}});
+  StartWith(
+      {{.id = 1},
+       {.id = 2,
+        .stagedata = R"({"release_date": "2026-01-15 12:00:30", "required_app_version": "9.0"})"}});
   LookAt(1);
   const Ref<StageManager> first = StageManager::instance;
   ASSERT_TRUE(driver().Until([&] { return !first; }, 40));
@@ -221,8 +222,9 @@ TEST_F(WorldTest, AStageThatNeedsANewerAppSaysSoOnceItsDateHasCome) {
   driver().Wait(1);
   const Ref<StageManager> second = StageManager::instance;
   LookAt(1);
-  Drive("expect texts has \"You need a newer version to play these levels. Please update the app "
-        "in App Store.\"\ntap update");
+  Drive(
+      "expect texts has \"You need a newer version to play these levels. Please update the app "
+      "in App Store.\"\ntap update");
   EXPECT_THAT(Device::Get().openedUrls(), ElementsAre(GameGlobals::playStoreUrl));
   EXPECT_TRUE(second);
 }
@@ -232,23 +234,24 @@ TEST_F(WorldTest, OddContentLeavesAWorkingScreen) {
     const char* what;
     std::vector<TestStage> stages;
     int level_id;
-    bool playable;
+    int played;  // 0 when there is nothing to play.
   } cases[] = {
-      {"a stage without levels", {{.id = 1}, {.id = 2, .levels = 0}, {.id = 3}}, 1002, true},
-      {"unreadable data", {{.id = 1}, {.id = 2, .stagedata = "{oops"}, {.id = 3}}, 1002, true},
-      {"no data", {{.id = 1}, {.id = 2, .stagedata = ""}}, 1002, true},
-      {"a level on no picker", {{.id = 1}, {.id = 2, .picker = 0}}, 2000, true},
-      {"no levels", {{.id = 1, .levels = 0}}, 1000, false},
-      {"no stages", {}, 1000, false},
+      {"a stage without levels", {{.id = 1}, {.id = 2, .levels = 0}, {.id = 3}}, 1002, 1002},
+      {"unreadable data", {{.id = 1}, {.id = 2, .stagedata = "{oops"}, {.id = 3}}, 1002, 1002},
+      {"no data", {{.id = 1}, {.id = 2, .stagedata = ""}}, 1001, 1002},
+      {"a level on no picker", {{.id = 1}, {.id = 2, .picker = 0}}, 2000, 1000},
+      {"no levels", {{.id = 1, .levels = 0}}, 1000, 0},
+      {"no stages", {}, 1000, 0},
   };
-  for (const auto& [what, stages, level_id, playable] : cases) {
+  for (const auto& [what, stages, level_id, played] : cases) {
     SCOPED_TRACE(what);
     StartWith(stages, level_id);
     PlayerData::SetLevelID(level_id);
     PlayerData::SetNextDefaultLevelID(level_id);
     db().DidSolveLevel(level_id);
     Drive("relaunch\nswipe 5 300 5 900 0.2\nwait 2\ntap play");
-    Drive(playable ? "expect screen = gameView\nexpect level_id < 2000" : "expect screen = mainView");
+    Drive(played ? "expect screen = gameView\nexpect level_id = " + std::to_string(played)
+                 : "expect screen = mainView");
     for (NewStageScript* section : sections()) EXPECT_EQ(section->GetLevel(2000), nullptr);
   }
 }

@@ -26,7 +26,8 @@ void FillWorld(int stages) {
     for (int i = 0; i < stages; ++i, stage.id = kFirstAddedStage + i - 1, ++stage.sort_order) {
       db.UpdateStage(stage);
       level.stage_id = stage.id;
-      for (int n = 0; n < kLevelsPerStage; ++n, ++level.id, ++level.sort_order) db.UpdateLevel(level);
+      for (int n = 0; n < kLevelsPerStage; ++n, ++level.id, ++level.sort_order)
+        db.UpdateLevel(level);
     }
     return true;
   });

@@ -70,7 +70,8 @@ std::string LocalDB::GetNameOfLevel(int level_id) const {
 
 std::optional<NextLevelInfo> LocalDB::FindNextLevelInfo(int level_id, bool firstTimeSolve) {
   const std::optional<NextLevelInfo> next = PeekNextLevelInfo(level_id, firstTimeSolve);
-  if (next && next->stageWillBeUnlocked && !GetLevelStats(next->level_id)) UnlockLevel(next->level_id);
+  if (next && next->stageWillBeUnlocked && !GetLevelStats(next->level_id))
+    UnlockLevel(next->level_id);
   return next;
 }
 

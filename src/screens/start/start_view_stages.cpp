@@ -22,6 +22,8 @@ constexpr float kUnlockPause = 0.5f;
 
 const std::vector<NewStageScript*>& Sections() { return StageManager::instance->stageScripts; }
 
+bool HasData(const rows::Stage& stage) { return stage.stagedata.size() >= kShortestStageData; }
+
 Theme ThemeOf(const rows::Stage& stage) {
   const ThemePack* pack = GameManager::instance->themePack.get();
   return pack ? pack->themeList[std::abs(stage.id) % pack->themeList.size()] : Theme();
@@ -54,7 +56,7 @@ void StartView::Init() {
 
 void StartView::SetupStageSectionContent(NewStageScript& section, int stageIndex) {
   const rows::Stage& stage = section.stage;
-  if (stage.stagedata.size() < kShortestStageData) return section.Init(true, false, 0, true);
+  if (!HasData(stage)) return section.Init(true, false, 0, true);
 
   const bool released = stage.IsReleased(true);
   const bool locked = !released || LocalDB::instance->IsStageLocked(stage.id);
@@ -82,7 +84,7 @@ void StartView::RefreshSections() {
 bool StartView::IsStageUnlocked(int stageIndex) const {
   if (stageIndex < 0 || stageIndex >= std::ssize(Sections())) return false;
   const rows::Stage& stage = Sections()[stageIndex]->stage;
-  return !LocalDB::instance->IsStageLocked(stage.id) && stage.IsReleased(true);
+  return HasData(stage) && !LocalDB::instance->IsStageLocked(stage.id) && stage.IsReleased(true);
 }
 
 int StartView::IndexOfStage(int stage_id) const {
