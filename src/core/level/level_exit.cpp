@@ -42,6 +42,8 @@ bool HasRewardToClaim(LocalDB& db, int level_id) {
 }  // namespace
 
 void GameManager::GameOver() {
+  // The board plays on behind a win, and a spare ball that is lost then takes nothing away.
+  if (UIManager::state == GameState::levelCompletedView) return;
   UIManager::StateDidChange(GameState::gameOverView);
   GameView::instance->undoButton->Setup();
   isPlaying = false;
