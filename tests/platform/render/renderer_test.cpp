@@ -10,8 +10,12 @@
 #include "platform/render/painter.h"
 #include "platform/render/particle_emitter.h"
 #include "platform/render/shapes.h"
+#include "platform/render/sprite_renderer.h"
 #include "platform/render/window.h"
 #include "platform/scene/scene_fixture.h"
+#include "platform/ui/brush.h"
+#include "platform/ui/image.h"
+#include "platform/ui/rect_transform.h"
 
 namespace scoopwell {
 namespace {
@@ -136,6 +140,39 @@ TEST_F(RendererTest, TheOverlayIsUprightClippedAndFreeOfDarkFringes) {
   EXPECT_TRUE(Near(ColorAt({}, overlay), {1, 0.5f, 0.5f}));
   EXPECT_TRUE(Near(ColorAt({0, -9, 0}, overlay), kRed));
   EXPECT_TRUE(Near(ColorAt({6, 9, 0}, overlay), kRed));
+}
+
+TEST_F(RendererTest, ASpriteHangsOnItsPivotAndMirrorsWithANegativeSide) {
+  SpriteRenderer& sprite = AddSprite(scene.top(), "Coin", "Icons/Coin", Vec2(6));
+  sprite.color = kRed;
+  sprite.pivot = {0, 0};
+  for (const float side : {1, -1}) {
+    sprite.size.x = 6 * side;
+    const Color middle = ColorAt({3 * side, 3, 0});
+    EXPECT_GT(middle.r, 0.5f);
+    EXPECT_EQ(middle.g, 0);
+    EXPECT_TRUE(Near(ColorAt({-3 * side, 3, 0}), kBlack));
+    EXPECT_TRUE(Near(ColorAt({3 * side, -3, 0}), kBlack));
+  }
+}
+
+TEST_F(RendererTest, ASlicedPictureKeepsItsCornersWhileItsMiddleStretches) {
+  Image& image = scene.top().AddChild("Panel").Add<Image>();
+  image.SetPicture("Icons/Coin");
+  image.keepAspect = false;
+  const Vec2 size = image.picture().size() * 8.f;
+  RectTransform::Of(image.node()).SetPlacement({.sizeDelta = size});
+  DiscCache discs;
+  const auto overlay = [&](Painter& painter) {
+    const Mat4 centered = glm::translate(Mat4(1), Vec3(device.screenSize / 2.f, 0));
+    image.Draw(Brush(painter, discs, glm::scale(centered, Vec3(device.screenSize / size, 1)), 1));
+  };
+  // Towards the corner, where a round picture that is merely stretched leaves a gap.
+  const Vec3 corner = camera.ScreenToWorld({device.screenSize * 0.9f, 20});
+  EXPECT_TRUE(Near(ColorAt(corner, overlay), kBlack));
+  image.sliceBorder = image.picture().size().x * 0.45f;
+  EXPECT_GT(ColorAt(corner, overlay).r, 0.5f);
+  EXPECT_TRUE(Near(ColorAt(camera.ScreenToWorld({0.5f, 0.5f, 20}), overlay), kBlack));
 }
 
 TEST_F(RendererTest, ATrailFollowsItsNodeAndRunsOut) {
