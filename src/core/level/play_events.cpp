@@ -11,6 +11,7 @@
 #include "platform/physics/physics.h"
 #include "platform/scene/node.h"
 #include "play/ball/ball_script.h"
+#include "play/common/blast.h"
 #include "play/common/blast_targets.h"
 #include "play/cups/basket_script.h"
 #include "play/obstacles/bombs/explosion.h"
@@ -22,8 +23,6 @@ namespace {
 
 // For a bomb of size 1.
 constexpr float kCraterRadius = 6;
-constexpr float kBlastReach = 15;
-constexpr float kBallBombSize = 0.8f;
 constexpr LayerMask kPushed =
     MaskOf(LayerNumber::Ball, LayerNumber::Obstacle, LayerNumber::StoneBall, LayerNumber::Spike,
            LayerNumber::Balloon);
@@ -77,7 +76,7 @@ void ShowBlast(Vec3 position, float bombSize) {
 }  // namespace
 
 bool PlayEvents::TriggerBallExplosion(const BallScript& ball, float scale) {
-  Detonate(ball.node(), scale * kBallBombSize);
+  Detonate(ball.node(), scale * Blast::kBallBombSize);
   Log("trigger ball-bomb explosion");
   return Record(PlaybackItem::ball, ball.index, ball.node(), PlaybackAction::Explode);
 }
@@ -132,7 +131,7 @@ bool PlayEvents::TriggerFire(const Node& flamable, PlaybackAction playbackAction
 void PlayEvents::Detonate(const Node& bombObj, float bombSize) {
   const Vec2 center = XY(bombObj.position());
   const float crater = kCraterRadius * bombSize;
-  const float reach = kBlastReach * bombSize;
+  const float reach = Blast::kReach * bombSize;
   GameManager::instance->sand().CutRoundHoleAt(center, crater, /*animated=*/true);
 
   for (const Ref<Node>& object : ObjectsWithin(center, reach, kPushed)) {

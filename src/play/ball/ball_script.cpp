@@ -16,6 +16,7 @@
 #include "play/common/blast.h"
 #include "play/common/sand_damping.h"
 #include "play/elements/fire/flamable_script.h"
+#include "play/obstacles/bombs/bomb_script.h"
 #include "play/powers/power_container_script.h"
 
 namespace scoopwell {
@@ -28,8 +29,6 @@ constexpr float kLostSpeed = 100;
 constexpr float kLostHeight = -100;
 
 constexpr float kLeastRecordedMove = 0.01f;
-// In bomb sizes: a blast is no stronger closer than this.
-constexpr float kNearestBlastDistance = 5.4f;
 
 }  // namespace
 
@@ -109,9 +108,19 @@ void BallScript::BombDetonated(Vec2 center, float radius, float effectRadius) {
   if (isCaught()) return;
   ForgetBasket();
   const Blast blast =
-      Blast::At(XY(node().position()), center, radius, effectRadius, kNearestBlastDistance);
+      Blast::At(XY(node().position()), center, radius, effectRadius, Blast::kBallNearest);
   if (blast.reaches()) StartRoutine(BlastWave_CR(rigidBody, blast));
   if (flamableScript) flamableScript->FeelBlast(blast);
+}
+
+void BallScript::BombDidExplode(const BombScript& bomb) {
+  BombDetonated(XY(bomb.node().position()), bomb.scale(), Blast::kReach * bomb.scale());
+}
+
+void BallScript::BallDidExplode(const BallScript& ball) {
+  if (&ball == this) return;
+  BombDetonated(XY(ball.node().position()), Blast::kBallBombSize,
+                Blast::kReach * Blast::kBallBombSize);
 }
 
 void BallScript::Explode() {

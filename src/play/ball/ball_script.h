@@ -20,6 +20,7 @@
 namespace scoopwell {
 
 class BasketScript;
+class BombScript;
 class CircleCollider;
 class FaceScript;
 class FlamableScript;
@@ -47,9 +48,14 @@ class BallScript : public Component, public PlayObject, public BalloonCarrier {
 
   // `radius` is the bomb's size, 1 for an ordinary one.
   void BombDetonated(Vec2 center, float radius, float effectRadius);
+  // The same, given what went off.
+  void BombDidExplode(const BombScript& bomb);
+  void BallDidExplode(const BallScript& ball);
   // Its own bomb goes off, and throws it away from what it touches.
   void Explode();
   void DidTilt(Vec3 tilt);
+  // Its velocity, turned by up to a right angle to where the way is freest. The body is left alone.
+  Vec2 FindBestDirection() const;
 
   // --- Look. A colour index is a `BallColor` number.
 

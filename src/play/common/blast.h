@@ -10,8 +10,12 @@ namespace scoopwell {
 class RigidBody;
 
 struct Blast {
+  // How far a bomb of size 1 is felt, and the size of the bomb that a ball can carry.
+  static constexpr float kReach = 15;
+  static constexpr float kBallBombSize = 0.8f;
   // In bomb radii: closer than this, a blast is no stronger and no sooner.
   static constexpr float kUsualNearest = 4;
+  static constexpr float kBallNearest = 5.4f;
   static constexpr float kLeverNearest = 6;
 
   // `radius` is the bomb's size, 1 for an ordinary one; at `effectRadius` nothing is left.

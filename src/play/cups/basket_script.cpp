@@ -1,8 +1,11 @@
 #include "play/cups/basket_script.h"
 
+#include "platform/base/log.h"
 #include "platform/scene/node.h"
 #include "play/ball/ball_script.h"
+#include "play/common/blast.h"
 #include "play/elements/fire/flamable_script.h"
+#include "play/obstacles/bombs/bomb_script.h"
 
 namespace scoopwell {
 
@@ -18,6 +21,14 @@ void BasketScript::Setup(BallScript& ball, int ballIndex) {
 
 void BasketScript::HiliteBasket() {
   if (!ballItem->isFull) CupScript::HiliteBasket();
+}
+
+void BasketScript::BombDidExplode(const BombScript& bomb) {
+  if (!flamableScript || !flamableScript->isBurning()) return;
+  const Blast blast = Blast::At(XY(node().position()), XY(bomb.node().position()), bomb.scale(),
+                                Blast::kReach * bomb.scale(), Blast::kBallNearest);
+  Log("BombForce:  {}", blast.strength);
+  flamableScript->FeelBlast(blast);
 }
 
 }  // namespace scoopwell

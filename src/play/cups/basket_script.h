@@ -9,6 +9,7 @@
 
 namespace scoopwell {
 
+class BombScript;
 class FlamableScript;
 class BasketScript : public CupScript {
  public:
@@ -18,6 +19,8 @@ class BasketScript : public CupScript {
   void Setup(BallScript& ball, int ballIndex);
   // A full cup stays quiet.
   void HiliteBasket() override;
+  // A cup stays where it is, but a strong blast blows its fire out.
+  void BombDidExplode(const BombScript& bomb);
 
   // Shared with the level and the cup's ball.
   std::shared_ptr<BallItem> ballItem;

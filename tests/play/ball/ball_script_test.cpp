@@ -5,6 +5,9 @@
 #include "play/ball/ball_fixture.h"
 #include "play/ball/ball_party_script.h"
 #include "play/ball/face_script.h"
+#include "play/elements/fire/flamable_script.h"
+#include "play/obstacles/bombs/bomb_script.h"
+#include "play/powers/extra_ball.h"
 
 namespace scoopwell {
 namespace {
@@ -133,6 +136,54 @@ TEST_F(BallTest, FallingOffTheBoardEndsTheGameUnlessItIsPink) {
   EXPECT_TRUE(game().isPlaying);
   Throw(ball(), {20, -30});
   Drive("until screen gameOverView 4");
+}
+
+TEST_F(BallTest, ASpareBallThatIsLostAfterTheWinLeavesTheWinStanding) {
+  LevelData level = LevelWith({{.startPos = kGreenCup + Vec2(0, 2), .basketPos = kGreenCup}});
+  level.hideFrame = true;
+  Play(level);
+  Drive("until screen levelCompletedView 4");
+  BallScript& spare = *AddExtraBall(BallColor::Green, cup().node());
+  Throw(spare, {20, -30});
+  Drive("wait 4\nexpect screen = levelCompletedView");
+  EXPECT_FALSE(spare.node().active());
+}
+
+TEST_F(BallTest, ABombOrABallThatGoesOffReachesBallsAndCupsByItsSize) {
+  LevelData level = TwoBalls();
+  level.obstacles.push_back(
+      std::make_shared<Obstacle>(Obstacle{.type = ObstacleType::Bomb, .pos = {12, 15}}));
+  Play(level);
+  const BombScript& bomb = *game().obstaclesParent->GetInChildren<BombScript>();
+  for (const int index : {0, 1}) {
+    cup(index).flamableScript->FireOn();
+    cup(index).BombDidExplode(bomb);
+    EXPECT_EQ(cup(index).flamableScript->isBurning(), index == 1);
+  }
+
+  Throw(ball(), {-40, 100});
+  Throw(ball(1), {-35, 100});
+  ball(1).BallDidExplode(ball());
+  Drive("wait 0.2");
+  EXPECT_NEAR(ball(1).rigidBody->velocity().x, (12 - 5) * 300 * 0.8f * 0.02f, 0.01f);
+
+  bomb.node().SetPosition({-40, 50, 0});
+  Throw(ball(), {-50, 50});
+  ball().BombDidExplode(bomb);
+  Drive("wait 0.3");
+  EXPECT_NEAR(ball().rigidBody->velocity().x, -(15 - 10) * 300 * 0.02f, 0.01f);
+}
+
+TEST_F(BallTest, TheBestDirectionKeepsTheSpeedAndTurnsOnlyToAvoidSand) {
+  Play(TwoBalls());
+  game().sand().CutRoundedLine({10, 25}, {30, 25}, 2.6f, false);
+  Throw(ball(), {20, 25}, {10, 0});
+  EXPECT_EQ(ball().FindBestDirection(), Vec2(10, 0));
+
+  Throw(ball(), {20, 25}, {-6, -8});
+  const Vec2 best = ball().FindBestDirection();
+  EXPECT_NEAR(glm::length(best), 10, 0.001f);
+  EXPECT_LT(best.x, -9.8f);
 }
 
 TEST_F(BallTest, SpikesBurstItOnceItsHelmetIsOff) {
