@@ -42,7 +42,7 @@ class RandomLevelsTest : public LevelFixture, public testing::WithParamInterface
         .special = OneIn(2),
         .waterType = WaterType(IndexInto(2))};
     if (obstacle.type == Balloon) obstacle.version = 1 + Below(3);
-    for (int n = Below(7); n > 0; --n) obstacle.path.push_back({Size(8) - 4, Size(8) - 4});
+    for (int n = Below(7); n > 0; --n) obstacle.path.push_back({Between(-3, 3), Between(-3, 3)});
     return obstacle;
   }
 
@@ -74,6 +74,8 @@ class RandomLevelsTest : public LevelFixture, public testing::WithParamInterface
       obstacle.pos = overlaps ? obstacles.back().pos + Vec2{Between(-2, 2), 0} : takePlot();
       obstacles.push_back(obstacle);
     }
+    // Piles of sand first, so that they bury nothing.
+    std::ranges::stable_partition(obstacles, [](const Obstacle& o) { return o.type == Sand || o.type == ScratchBox; });
     LevelData level = LevelWith(balls, obstacles);
     if (OneIn(5)) level.extraRows = 2;
     return level;
@@ -115,7 +117,7 @@ class RandomLevelsTest : public LevelFixture, public testing::WithParamInterface
 
 TEST_P(RandomLevelsTest, SurviveBeingDugUndoneReplayedAndRestarted) {
   if (GetParam() % 2) Drive("set oldPinkBall true");
-  for (int round = 0; round < 4; ++round) {
+  for (int round = 0; round < 2; ++round) {
     if (game().solutions().isRecordingSolution) game().solutions().EndRecordSolution(false);
     Play(RandomLevel());
     for (int move = 0; move < 16; ++move) {

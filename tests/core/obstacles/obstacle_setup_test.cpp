@@ -41,6 +41,7 @@ TEST_F(ObstacleSetupTest, HolesTurnWithTheirObstacle) {
            {{.type = Balloon, .radius = 1, .version = 3}, {2.5f, 0.1f}, {-2.2f, 0.1f}},
            {{.type = Sledgehammer}, {2.5f, 6}, {2.5f, -6}},
            {{.type = Accelerator}, {0.1f, -10}, {0.1f, 5.6f}},
+           {{.type = CutHole, .length = 0, .radius = 1}, {0.1f, 0.8f}, {0.1f, 1.2f}},
        }) {
     test.obstacle.rotation = 90;
     PlayWith({test.obstacle});
