@@ -110,17 +110,18 @@ LevelData MixedLevel() {
   using enum ObstacleType;
   constexpr ObstacleType kLeftOut[] = {HeavyButton, Logo_scoop, Logo_well, ScratchBox, PinkBall};
   LevelData level;
-  level.ballItems = {
-      std::make_shared<BallItem>(BallItem{.startPos = {14, 55}, .basketPos = {26, 54}})};
+  // A large board, on which none of them begins inside another.
+  level.zoomToFit = 8;
+  level.ballItems = {std::make_shared<BallItem>(BallItem{.startPos = {14, 76}, .basketPos = {26, 75}})};
   for (int kind = 0; kind < CountOf<ObstacleType>(); ++kind) {
     const auto type = static_cast<ObstacleType>(kind);
     if (std::ranges::count(kLeftOut, type)) continue;
     const int place = std::ssize(level.obstacles);
     level.obstacles.push_back(
         std::make_shared<Obstacle>(Obstacle{.type = type,
-                                            .pos = {8 + place % 5 * 6, 3 + place / 5 * 6},
+                                            .pos = {4 + place % 5 * 8, 4 + place / 5 * 9},
                                             .length = type == ArcWall ? 90.f : 4.f,
-                                            .radius = 1.5f}));
+                                            .radius = 1.5f, .path = {{2, -2}, {2, 2}, {-2, 2}, {-2, -2}}}));
   }
   return level;
 }
