@@ -46,10 +46,11 @@ class RandomLevelsTest : public LevelFixture, public testing::WithParamInterface
     return obstacle;
   }
 
-  // Mostly apart: things that begin inside each other end up buried in the sand, which is slow.
+  // Apart, but for pins: things that begin inside each other end up buried in the sand, which is
+  // slow.
   LevelData RandomLevel() {
     std::vector<Vec2> plots;
-    for (int i = 0; i < 18; ++i) plots.emplace_back(10 + i % 3 * 10, 5 + i / 3 * 9);
+    for (int i = 0; i < 18; ++i) plots.emplace_back(7 + i % 3 * 13, 6 + i / 3 * 12);
     const auto takePlot = [&] {
       std::swap(plots[Below(plots.size())], plots.back());
       const Vec2 plot = plots.back();
@@ -70,13 +71,15 @@ class RandomLevelsTest : public LevelFixture, public testing::WithParamInterface
     while (!plots.empty()) {
       Obstacle obstacle = RandomObstacle();
       const bool pins = obstacle.type == Peg || obstacle.type == Hinge || obstacle.type == Nails;
-      const bool overlaps = !obstacles.empty() && (pins || OneIn(12));
+      const bool overlaps = !obstacles.empty() && pins;
       obstacle.pos = overlaps ? obstacles.back().pos + Vec2{Between(-2, 2), 0} : takePlot();
       obstacles.push_back(obstacle);
     }
     // Piles of sand first, so that they bury nothing.
-    std::ranges::stable_partition(obstacles, [](const Obstacle& o) { return o.type == Sand || o.type == ScratchBox; });
+    std::ranges::stable_partition(
+        obstacles, [](const Obstacle& o) { return o.type == Sand || o.type == ScratchBox; });
     LevelData level = LevelWith(balls, obstacles);
+    level.zoomToFit = 8;
     if (OneIn(5)) level.extraRows = 2;
     return level;
   }

@@ -112,7 +112,8 @@ LevelData MixedLevel() {
   LevelData level;
   // A large board, on which none of them begins inside another.
   level.zoomToFit = 8;
-  level.ballItems = {std::make_shared<BallItem>(BallItem{.startPos = {14, 76}, .basketPos = {26, 75}})};
+  level.ballItems = {
+      std::make_shared<BallItem>(BallItem{.startPos = {14, 76}, .basketPos = {26, 75}})};
   for (int kind = 0; kind < CountOf<ObstacleType>(); ++kind) {
     const auto type = static_cast<ObstacleType>(kind);
     if (std::ranges::count(kLeftOut, type)) continue;
@@ -121,7 +122,8 @@ LevelData MixedLevel() {
         std::make_shared<Obstacle>(Obstacle{.type = type,
                                             .pos = {4 + place % 5 * 8, 4 + place / 5 * 9},
                                             .length = type == ArcWall ? 90.f : 4.f,
-                                            .radius = 1.5f, .path = {{2, -2}, {2, 2}, {-2, 2}, {-2, -2}}}));
+                                            .radius = 1.5f,
+                                            .path = {{2, -2}, {2, 2}, {-2, 2}, {-2, -2}}}));
   }
   return level;
 }
