@@ -18,6 +18,7 @@
 #include "platform/render/particle_emitter.h"
 #include "platform/ui/canvas.h"
 #include "play/common/collision_layers.h"
+#include "play/templates/liquids.h"
 #include "play/templates/board.h"
 #include "play/templates/board_effects.h"
 #include "play/templates/solution_arrow.h"
@@ -51,6 +52,7 @@ void BuildGameLevel(Node& level) {
   level.AddChild("Directional Light", BuildDirectionalLight);
   level.AddChild("Soil", BuildSoil);
   level.AddChild("Obstacles");
+  level.AddChild("Liquids", BuildLiquids);
   level.AddChild("Balls");
   level.AddChild("Baskets");
   level.AddChild("Marker", BuildRecordingMarker);

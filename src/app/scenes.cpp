@@ -9,6 +9,7 @@
 #include "play/templates/bombs.h"
 #include "play/templates/cups.h"
 #include "play/templates/fire.h"
+#include "play/templates/liquids.h"
 #include "play/templates/machines.h"
 #include "play/templates/markers.h"
 #include "play/templates/menu_pieces.h"
@@ -57,6 +58,7 @@ void RegisterScenesAndTemplates() {
   RegisterMachineTemplates();
   RegisterHingedTemplates();
   RegisterAirTemplates();
+  RegisterLiquidTemplates();
   RegisterBombTemplates();
   RegisterBalloonTemplates();
   RegisterSpecialBallTemplates();

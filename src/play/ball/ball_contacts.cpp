@@ -152,6 +152,7 @@ void BallScript::OnTriggerBegin(Collider& other) {
   if (other.node().layer() == LayerNumber::Star) TakeStar(other.node());
   if (auto* coin = other.node().Get<CoinScript>()) coin->Pickup();
   if (other.node().tag() == tags::kInsideBasket) DropThroughHoop(other.node());
+  waterDropsInContact.Enter(other);
 }
 
 void BallScript::DropThroughHoop(const Node& inside) {

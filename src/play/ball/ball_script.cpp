@@ -74,6 +74,7 @@ void BallScript::OnStep() {
   GameManager& game = *GameManager::instance;
   if (game.keepBallsInCreativeLevel) ReportMotion();
   if (isMoving && !correctBasketColor) CheckIfBallLeftBasket();
+  waterDropsInContact.CarryBall(*rigidBody);
 
   if (speed > kLostSpeed && node().position().y < kLostHeight) {
     Log("Ball lost");

@@ -15,6 +15,7 @@
 #include "play/common/body_hold.h"
 #include "play/common/play_object.h"
 #include "play/common/undo_stack.h"
+#include "play/elements/water/floating.h"
 #include "play/obstacles/balloons/balloon_carrier.h"
 
 namespace scoopwell {
@@ -86,6 +87,7 @@ class BallScript : public Component, public PlayObject, public BalloonCarrier {
   void OnContactStay(const Contact& contact) override;
   void OnContactEnd(const Contact& contact) override;
   void OnTriggerBegin(Collider& other) override;
+  void OnTriggerEnd(Collider& other) override { waterDropsInContact.Leave(other); }
 
   // --- Set by the template
 
@@ -137,6 +139,7 @@ class BallScript : public Component, public PlayObject, public BalloonCarrier {
   bool helmetOn = false;
   // This basketball has already had its successor made.
   bool respawned = false;
+  DropsInContact waterDropsInContact;
 
  private:
   struct SavedProps {

@@ -12,6 +12,7 @@
 #include "play/common/body_hold.h"
 #include "play/common/play_object.h"
 #include "play/common/undo_stack.h"
+#include "play/elements/water/floating.h"
 #include "play/obstacles/balloons/balloon_carrier.h"
 
 namespace scoopwell {
@@ -54,9 +55,12 @@ class ObstacleScript : public Component, public PlayObject, public BalloonCarrie
   void EditModeBegan() override;
   void EditModeEnded() override;
 
+  void OnStep() override { water.Step(*this); }
   void OnContactBegin(const Contact& contact) override;
   void OnContactStay(const Contact& contact) override;
   void OnContactEnd(const Contact& contact) override;
+  void OnTriggerBegin(Collider& other) override { water.TriggerEnterWithWaterDrop(*this, other); }
+  void OnTriggerEnd(Collider& other) override { water.TriggerLeaveWithWaterDrop(*this, other); }
 
   // --- Set by the template
 
@@ -64,6 +68,7 @@ class ObstacleScript : public Component, public PlayObject, public BalloonCarrie
   SurfaceSounds* sounds = nullptr;
   // Part of a water box: silent, and silent to roll on.
   bool waterBoxChild = false;
+  bool floatsInWater = false;
   // Unless set, the first body on the object or below it. It may have none.
   Ref<RigidBody> rigidBody;
 
@@ -78,6 +83,7 @@ class ObstacleScript : public Component, public PlayObject, public BalloonCarrie
 
   // Those that it turns on.
   std::vector<Ref<PegScript>> pegs;
+  Floating water;
 
   bool isBroken = false;
   // True for whatever can move or break.

@@ -59,6 +59,7 @@ void Stretch(Node& plank, Vec3 scale) {
 
 void MakeDoor(TrapDoorScript& script, Node& door) {
   script.door = door;
+  script.floatsInWater = true;
   script.rigidBody = door.Add<RigidBody>();
   script.rigidBody->SetAngularDrag(kDoorAngularDrag);
   door.Add<HingeJoint>();

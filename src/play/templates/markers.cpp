@@ -9,6 +9,7 @@
 #include "platform/render/mesh_renderer.h"
 #include "platform/render/shapes.h"
 #include "platform/scene/node.h"
+#include "play/elements/water/water_hole_script.h"
 #include "play/obstacles/markers/marker_script.h"
 #include "play/obstacles/markers/trigger_fail_script.h"
 #include "play/obstacles/polygon_mesh.h"
@@ -67,6 +68,11 @@ void SetUpCutHole(const ObstacleSite& site) {
   site.object.SetScale({Vec2(record.length, record.height()) + 2 * record.radius, 1});
 }
 
+void BuildWaterHole(Node& node) {
+  BuildCutHole(node);
+  node.Add<WaterHoleScript>();
+}
+
 void BuildTriggerFail(Node& node) {
   static const MeshPtr kZone = Share(shapes::Box(Vec3(1)));
   AddMarker(node, kFailTint, kZone);
@@ -88,6 +94,7 @@ void RegisterMarkerTemplates() {
   RegisterObstacle(ObstacleType::Sand, drawn(kPileTint), DrawPath, RetirePile);
   RegisterObstacle(ObstacleType::ScratchBox, drawn(kScratchTint), DrawPath, RetirePile);
   RegisterObstacle(ObstacleType::CutHole, BuildCutHole, SetUpCutHole);
+  RegisterObstacle(ObstacleType::WaterHole, BuildWaterHole, SetUpCutHole);
   RegisterObstacle(ObstacleType::TriggerFail, BuildTriggerFail, SetUpTriggerFail);
 }
 

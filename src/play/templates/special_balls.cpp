@@ -79,6 +79,7 @@ void BuildPinkBall(Node& node) {
   static const TexturePtr kSpots = BallPattern(PinkWithSpots);
   auto& ball = node.Add<PinkBallScript>();
   AddRollingBody(ball, LayerNumber::Obstacle, tags::kBall);
+  ball.floatsInWater = true;
   node.SetScale(kUsualDiameter);
   ball.rotateObject = &node.AddChild("Rotate");
   ball.scaleObject = &ball.rotateObject->AddChild("Scale");

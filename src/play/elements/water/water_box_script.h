@@ -1,0 +1,34 @@
+// A body of water or lava. It fills a rectangle with drops, which are its children, and from then
+// on works out where their surface lies.
+#pragma once
+
+#include "core/model/obstacle.h"
+#include "platform/scene/component.h"
+
+namespace scoopwell {
+
+class WaterBoxScript : public Component {
+ public:
+  // The first drop stands at the node, in the lower left corner.
+  void Setup(float width, float height, bool paused, WaterType type, int index);
+  void CleanUp();
+
+  // Each drop reports once in a physics step.
+  void WaterdropUpdated(Vec3 position, bool atSurface);
+
+  void OnStep() override;
+
+  // Means in the world: of all its drops, and of those with nothing above them.
+  Vec3 massCenter;
+  Vec3 surfaceCenter;
+  // As many as it was filled with.
+  int numberOfWaterDrops = 0;
+  int obstacleIndex = 0;
+
+ private:
+  Vec3 waterDropPositionSum_;
+  Vec3 surfacePositionSum_;
+  int numberOfSurfaceDrops_ = 0;
+};
+
+}  // namespace scoopwell
