@@ -15,8 +15,8 @@ void main() {
   float vein = 1.0 - smoothstep(0.0, 0.16, cool);
   float skin = 1.0 - smoothstep(0.2, 1.3, vUv.y);
   color = mix(color, kHottest, max(vein * 0.6, skin * 0.9));
-  color = mix(kMolten, color, smoothstep(kShoreline + 0.04, kShoreline + 0.25, vUv.x));
+  color = mix(kMolten, color, smoothstep(0.59, 0.8, vUv.x));
 
-  vec4 glow = kGlow * smoothstep(0.05, kShoreline, vUv.x);
-  oColor = mix(glow, vec4(color, 1.0) * kOpacity, Wetness());
+  vec4 glow = kGlow * smoothstep(0.05, uShoreline.x, vUv.x);
+  oColor = mix(glow, vec4(color, 1.0) * kOpacity, Wetness()) * uColor.a;
 }

@@ -1,11 +1,10 @@
 // What water and lava share. On their sheet, u is the sum of the drops' mounds, and v is the depth
 // under the surface in board units.
 uniform vec4 uTime;
-
-const float kShoreline = 0.55;
+uniform vec4 uShoreline;
 
 // 1 in the liquid and 0 outside, with an edge one pixel soft.
-float Wetness() { return clamp((vUv.x - kShoreline) / max(fwidth(vUv.x), 1e-4) + 0.5, 0.0, 1.0); }
+float Wetness() { return clamp((vUv.x - uShoreline.x) / max(fwidth(vUv.x), 1e-4) + 0.5, 0.0, 1.0); }
 
 // From -1 to 1, once round for each unit. Far cheaper than a sine.
 vec2 Wave(vec2 x) {

@@ -14,10 +14,10 @@ void main() {
   float ripple = max(1.0 - abs(Swirl(vPosition.xy * vec2(0.15, 0.24), uTime.x * 0.22)) * 5.0, 0.0);
   color.rgb += ripple * ripple * 0.13 * (1.0 - deep);
 
-  float foam = (1.0 - smoothstep(0.85, 1.0, vUv.x)) * (1.0 - smoothstep(0.5, 1.0, vUv.y));
+  float foam = (1.0 - smoothstep(0.95, 1.15, vUv.x)) * (1.0 - smoothstep(0.7, 1.3, vUv.y));
   color = mix(color, kFoam, foam * 0.85);
   // Keeps the foam apart from a pale sky.
-  color = mix(kOutline, color, smoothstep(kShoreline + 0.04, kShoreline + 0.14, vUv.x));
+  color = mix(kOutline, color, smoothstep(0.59, 0.69, vUv.x));
 
-  oColor = vec4(color.rgb, 1.0) * (color.a * Wetness());
+  oColor = vec4(color.rgb, 1.0) * (color.a * uColor.a * Wetness());
 }

@@ -18,9 +18,9 @@
 #include "platform/render/particle_emitter.h"
 #include "platform/ui/canvas.h"
 #include "play/common/collision_layers.h"
-#include "play/templates/liquids.h"
 #include "play/templates/board.h"
 #include "play/templates/board_effects.h"
+#include "play/templates/liquids.h"
 #include "play/templates/solution_arrow.h"
 
 namespace scoopwell {

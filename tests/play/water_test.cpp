@@ -16,10 +16,12 @@ class WaterTest : public MachineFixture {
   static constexpr int kAllSand = 10;
 
   static Obstacle Water(Vec2 corner, Vec2 size, WaterType type = WaterType::WaterDrop) {
-    return {.type = WaterBox, .pos = corner, .length = size.x, ._height = size.y, .waterType = type};
+    return {
+        .type = WaterBox, .pos = corner, .length = size.x, ._height = size.y, .waterType = type};
   }
   static Obstacle Cave(Vec2 center, Vec2 size) {
-    return {.type = CutHole, .pos = center, .length = size.x - 2, .radius = 1, ._height = size.y - 2};
+    return {
+        .type = CutHole, .pos = center, .length = size.x - 2, .radius = 1, ._height = size.y - 2};
   }
   // Water from y = 9 to about 19, with air above it up to 32. It is obstacle 0.
   void StartInPool(std::vector<Obstacle> things, const std::vector<Vec2>& balls = {}) {
@@ -66,7 +68,7 @@ TEST_F(WaterTest, ItRunsDownADugChannelAndPoolsLevelWithoutLeaking) {
   EXPECT_GT(box().massCenter.y, 40);
 
   Drive("dig 12,18 26,26 12,33 15,37");
-  const float buried = Peak(14, [] {
+  const float buried = Peak(14, []() -> float {
     return std::ranges::count_if(PlacesOf(drops()), [](Vec2 at) {
       return at.y < 3 || Physics::Get().OverlapPoint(at, MaskOf(LayerNumber::Sand));
     });
@@ -85,8 +87,10 @@ TEST_F(WaterTest, ItRunsDownADugChannelAndPoolsLevelWithoutLeaking) {
 }
 
 TEST_F(WaterTest, WoodAndBallsFloatAndStoneSinks) {
-  const Obstacle things[] = {{.type = Box, .length = 4}, {.type = Board, .length = 10},
-                             {.type = StoneBox, .length = 4}, {.type = SpikeBall}};
+  const Obstacle things[] = {{.type = Box, .length = 4},
+                             {.type = Board, .length = 7},
+                             {.type = StoneBox, .length = 4},
+                             {.type = SpikeBall}};
   for (Obstacle thing : things) {
     SCOPED_TRACE(NameOf(thing.type));
     thing.pos = {15, 24};
@@ -122,7 +126,7 @@ TEST_F(WaterTest, AStoneAddsADropForEachItTouches) {
 }
 
 TEST_F(WaterTest, WatersThatMeetDrainIntoTheLaterBox) {
-  Start({Water({10, 14}, {6, 1.5f}), Water({10, 10}, {6, 1.5f})}, {}, kAllSand);
+  Start({Water({10, 13}, {6, 1.5f}), Water({10, 10}, {6, 1.5f})}, {}, kAllSand);
   Wait(3);
   for (int index : {0, 1}) {
     for (const WaterDropScript* drop : drops(index)) EXPECT_EQ(drop->waterBox, &box(1));

@@ -8,6 +8,7 @@
 #include "core/sand/sand_terrain.h"
 #include "data/local_db.h"
 #include "platform/base/time.h"
+#include "platform/engine.h"
 #include "platform/physics/collider.h"
 #include "platform/physics/physics.h"
 #include "platform/physics/rigid_body.h"

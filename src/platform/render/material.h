@@ -41,6 +41,8 @@ struct Material {
   int order = 0;
   // Shows through whatever is in front: markers and handles.
   bool ignoresDepth = false;
+  // Shows only where something opaque is in front: a tint on what sticks out through it.
+  bool onlyWhereHidden = false;
 
   // Replaces shaders/standard.frag, which shows how to write one, by shaders/<shader>.frag.
   std::string shader;

@@ -21,7 +21,8 @@ namespace {
 
 // Darker than any sand.
 constexpr Color kBoardWood = Color::Hex(0xB9814C);
-constexpr float kBoardMass = 1.5f;
+// Light enough to float from a length of about five.
+constexpr float kBoardMass = 1;
 constexpr float kBoardHalfWidth = 0.5f;
 constexpr float kBoardHalfDepth = 4.4f;
 constexpr float kBoardBevel = 0.14f;

@@ -140,6 +140,7 @@ void ScenePass::SetMaterial(Program& program, const Material& material) const {
   Switch(GL_BLEND, !opaque);
   Switch(GL_CULL_FACE, !material.doubleSided);
   Switch(GL_DEPTH_TEST, !material.ignoresDepth);
+  glDepthFunc(material.onlyWhereHidden ? GL_GREATER : GL_LEQUAL);
   glDepthMask(opaque);
 
   program.Set("uColor", ToVec4(material.color));

@@ -5,7 +5,7 @@
 namespace scoopwell {
 namespace {
 
-constexpr float kCell = 0.5f;
+constexpr float kCell = 0.4f;
 // No shader shows a lower field than this.
 constexpr float kFaintest = 0.05f;
 // From this height on, a point counts in full towards the depth of those below it.

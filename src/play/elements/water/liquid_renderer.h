@@ -19,6 +19,8 @@ class LiquidRenderer : public Drawable {
  private:
   WaterType type_;
   Material material_;
+  // For the crates and boards that reach out through the sheet.
+  Material coat_;
   LiquidField field_;
   Mesh sheet_;
 };
