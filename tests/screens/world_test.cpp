@@ -245,6 +245,7 @@ TEST_F(WorldTest, OddContentLeavesAWorkingScreen) {
   };
   for (const auto& [what, stages, level_id, played] : cases) {
     SCOPED_TRACE(what);
+    db().player().Execute("DELETE FROM LevelStats");
     StartWith(stages, level_id);
     PlayerData::SetLevelID(level_id);
     PlayerData::SetNextDefaultLevelID(level_id);
