@@ -8,7 +8,6 @@
 #include "core/solution/solution.h"
 #include "editor/level_editor.h"
 #include "platform/physics/contact.h"
-#include "play/ball/ball_script.h"
 #include "play/common/blast.h"
 #include "play/common/sand_damping.h"
 #include "play/common/surface_sounds.h"
@@ -71,8 +70,7 @@ void ObstacleScript::BombDetonated(Vec2 center, float radius, float effectRadius
 
 void ObstacleScript::TestFire(const Collider& other) {
   FlamableScript* theirs = FlamablePartScript::OwnerOf(other);
-  if (!flamableScript || !theirs) return;
-  if (const auto* ball = theirs->node().Get<BallScript>(); ball && ball->helmetOn) return;
+  if (!flamableScript || !theirs || theirs->isShielded()) return;
   if (flamableScript->isBurning() && theirs->canCatchFire()) theirs->Ignite();
   if (flamableScript->canCatchFire() && theirs->isBurning()) flamableScript->Ignite();
 }

@@ -9,6 +9,7 @@
 #include "play/elements/water/water_box_script.h"
 #include "play/elements/water/water_drop_script.h"
 #include "play/obstacles/obstacle_script.h"
+#include "play/templates/fire.h"
 
 namespace scoopwell {
 namespace {
@@ -44,7 +45,12 @@ void BuildWaterDrop(Node& node) {
   AddDrop(node, WaterType::WaterDrop, kWaterDrag).SetTag(std::string(tags::kWater));
 }
 
-void BuildLavaDrop(Node& node) { AddDrop(node, WaterType::Lava, kLavaDrag); }
+void BuildLavaDrop(Node& node) {
+  FlamableScript& heat = MakeFlamable(AddDrop(node, WaterType::Lava, kLavaDrag));
+  heat.fireState = FireState::burning;
+  // It never starts, so that a pool has no flames, sound or recorded event for every drop.
+  heat.SetEnabled(false);
+}
 
 void BuildWaterBox(Node& node) {
   node.Add<ObstacleScript>().waterBoxChild = true;

@@ -21,6 +21,15 @@ class FireTest : public MachineFixture {
   // On one row of sand.
   void StartWithBoard() { Start({{.type = Board, .pos = {20, 7}, .length = 12}}, {}, 1); }
 
+  // Air above a pool that reaches from y = 9 to about 19.
+  void StartOverPool(WaterType liquid, std::vector<Obstacle> things,
+                     const std::vector<Vec2>& balls = {}) {
+    things.push_back(
+        {.type = WaterBox, .pos = {9, 10}, .length = 21, ._height = 9, .waterType = liquid});
+    things.push_back({.type = CutHole, .pos = {19, 25}, .length = 20, .radius = 1, ._height = 12});
+    Start(things, balls, 10);
+  }
+
   // Of the first obstacle.
   float StepsUntil(FireState state) {
     const float start = Time::Get().now();
@@ -135,6 +144,29 @@ TEST_F(FireTest, IceMeltsUnderAFireBallOnlyWhileItBurns) {
     Wait(5);
     EXPECT_EQ(obstacle().inPlay(), !lit);
   }
+}
+
+TEST_F(FireTest, LavaBurnsWoodAndBallsAndMeltsIce) {
+  StartOverPool(WaterType::Lava,
+                {{.type = Box, .pos = {12, 24}, .length = 4, ._height = 4},
+                 {.type = IceBox, .pos = {19, 24}, .length = 4, ._height = 4}},
+                {{26, 24}});
+  EXPECT_FALSE(party());
+  Wait(8);
+  EXPECT_EQ(fire().fireState, dissolved);
+  EXPECT_FALSE(obstacle(1).inPlay());
+  EXPECT_EQ(ball().flamableScript->fireState, dissolved);
+}
+
+TEST_F(FireTest, WaterPutsOutWoodDoorsAndAFireBall) {
+  StartOverPool(WaterType::WaterDrop, {{.type = Box, .pos = {11, 24}, .length = 4, ._height = 4},
+                                       {.type = Trapdoor, .pos = {19, 22}, .length = 8},
+                                       {.type = FireBall, .pos = {27, 26}}});
+  fire(0).FireOn();
+  fire(1).FireOn();
+  Wait(6);
+  for (int i : {0, 1, 2}) EXPECT_TRUE(fire(i).canCatchFire()) << i;
+  EXPECT_FALSE(Audio::Get().IsPlaying("Fire"));
 }
 
 TEST_F(FireTest, FireWaitsForASolutionButNotForAPause) {

@@ -11,10 +11,11 @@ namespace {
 
 // Flames rise from a slice of the mesh this thick: further back the sand would hide them.
 constexpr float kSliceThickness = 1.6f;
-// From the mesh's front. Wood fills its hole, so its flames lick its face; a ball's stay behind.
+// From the mesh's front. Wood fills its hole, so its flames lick its face; a ball's or a cup's stay
+// behind.
 const Vec3 kWoodSlice{0, 0.5f, -0.25f};
 const Vec3 kBallSlice{0, 0, 0.5f};
-constexpr float kDeepestBall = 5;
+constexpr float kDeepestBall = 6.5f;
 constexpr float kExtentPerArea = 0.2f;
 // Keeps the flames of a huge object affordable.
 constexpr float kGreatestExtent = 45;

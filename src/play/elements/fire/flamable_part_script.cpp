@@ -15,6 +15,11 @@ FlamableScript* FlamablePartScript::OwnerOf(const Collider& collider) {
   return part->flamableScript;
 }
 
+bool FlamablePartScript::IsBurning(const Collider& collider) {
+  const FlamableScript* owner = OwnerOf(collider);
+  return owner && owner->isBurning();
+}
+
 void FlamablePartScript::OnCreate() {
   if (!flamableScript) flamableScript = node().GetInParents<FlamableScript>();
   if (!flamableScript) return;
@@ -23,15 +28,30 @@ void FlamablePartScript::OnCreate() {
   obstacle_ = flamableScript->node().Get<ObstacleScript>();
 }
 
-void FlamablePartScript::OnContactBegin(const Contact& contact) { Meet(contact.other); }
+void FlamablePartScript::OnContactBegin(const Contact& contact) {
+  MeetWater(contact.other);
+  PassFire(contact.other);
+}
 
 void FlamablePartScript::OnContactStay(const Contact& contact) { PassFire(contact.other); }
 
-void FlamablePartScript::OnTriggerBegin(Collider& other) { Meet(other); }
+void FlamablePartScript::OnTriggerBegin(Collider& other) {
+  MeetWater(other);
+  if (obstacle_) obstacle_->water.TriggerEnterWithWaterDrop(*obstacle_, other);
+}
 
-void FlamablePartScript::Meet(const Collider& other) {
+// Lava flows past what it heats, so it is felt through its trigger, by balls and cups as well.
+void FlamablePartScript::OnTriggerStay(Collider& other) {
+  if (!flamableScript || !flamableScript->canCatchFire() || !IsBurning(other)) return;
+  if (!flamableScript->isShielded()) flamableScript->Ignite();
+}
+
+void FlamablePartScript::OnTriggerEnd(Collider& other) {
+  if (obstacle_) obstacle_->water.TriggerLeaveWithWaterDrop(*obstacle_, other);
+}
+
+void FlamablePartScript::MeetWater(const Collider& other) {
   if (flamableScript && other.node().tag() == tags::kWater) flamableScript->FireOff();
-  PassFire(other);
 }
 
 // The part reports this, as an obstacle's own script hears nothing of a door that hangs under it.

@@ -13,12 +13,14 @@ class FlamablePartScript : public Component {
  public:
   // The fire state behind that collider; null when it cannot burn.
   static FlamableScript* OwnerOf(const Collider& collider);
+  static bool IsBurning(const Collider& collider);
 
   void OnCreate() override;
   void OnContactBegin(const Contact& contact) override;
   void OnContactStay(const Contact& contact) override;
   void OnTriggerBegin(Collider& other) override;
-  void OnTriggerStay(Collider& other) override { PassFire(other); }
+  void OnTriggerStay(Collider& other) override;
+  void OnTriggerEnd(Collider& other) override;
 
   // Unless set, the nearest one at or above the part. Without one the part does nothing.
   Ref<FlamableScript> flamableScript;
@@ -26,7 +28,7 @@ class FlamablePartScript : public Component {
   bool inflamable = false;
 
  private:
-  void Meet(const Collider& other);
+  void MeetWater(const Collider& other);
   void PassFire(const Collider& other);
 
   // Null on a ball or a cup.

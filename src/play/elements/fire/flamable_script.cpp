@@ -7,6 +7,7 @@
 #include "core/prefab_manager.h"
 #include "core/solution/solution_control.h"
 #include "platform/scene/node.h"
+#include "play/ball/ball_script.h"
 #include "play/common/blast.h"
 #include "play/elements/fire/fire_party.h"
 #include "play/obstacles/balloons/balloon_carrier.h"
@@ -25,6 +26,11 @@ bool SolutionIsWaiting() {
 }
 
 }  // namespace
+
+bool FlamableScript::isShielded() const {
+  const auto* ball = node().Get<BallScript>();
+  return ball && ball->helmetOn;
+}
 
 void FlamableScript::OnStart() {
   if (isBurning()) FireOn();

@@ -23,6 +23,8 @@ class FlamableScript : public Component {
   bool isBurntDown() const {
     return fireState == FireState::dissolving || fireState == FireState::dissolved;
   }
+  // A ball in a helmet neither takes fire nor gives it.
+  bool isShielded() const;
 
   // It touches fire. Counts once a physics step, however many contacts report it.
   void Ignite();

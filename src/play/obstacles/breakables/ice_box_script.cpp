@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <optional>
+#include <utility>
 
 #include "core/game_manager.h"
 #include "core/layer_number.h"
@@ -11,7 +12,6 @@
 #include "play/common/tags.h"
 #include "play/debris/splitter_script.h"
 #include "play/elements/fire/flamable_part_script.h"
-#include "play/elements/fire/flamable_script.h"
 
 namespace scoopwell {
 namespace {
@@ -46,8 +46,15 @@ void IceBoxScript::OnContactBegin(const Contact& contact) {
 }
 
 void IceBoxScript::OnContactStay(const Contact& contact) {
-  const FlamableScript* fire = FlamablePartScript::OwnerOf(contact.other);
-  if (fire && fire->isBurning()) Melt();
+  heated_ |= FlamablePartScript::IsBurning(contact.other);
+}
+
+void IceBoxScript::OnTriggerStay(Collider& other) {
+  heated_ |= FlamablePartScript::IsBurning(other);
+}
+
+void IceBoxScript::OnStep() {
+  if (std::exchange(heated_, false)) Melt();
 }
 
 void IceBoxScript::Shatter(Vec2 pos, Vec2 force) {

@@ -12,6 +12,8 @@ class IceBoxScript : public Component {
   void OnStart() override;
   void OnContactBegin(const Contact& contact) override;
   void OnContactStay(const Contact& contact) override;
+  void OnTriggerStay(Collider& other) override;
+  void OnStep() override;
 
   // Throws its splinters away from `pos`.
   void Shatter(Vec2 pos, Vec2 force);
@@ -25,6 +27,8 @@ class IceBoxScript : public Component {
   float size_ = 0;
   float startSize_ = 0;
   Vec3 startScale_;
+  // It touched fire or lava in the last step.
+  bool heated_ = false;
   RoutineHandle melting_;
 };
 
