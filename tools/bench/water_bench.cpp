@@ -8,7 +8,6 @@
 #include "core/sand/sand_terrain.h"
 #include "data/local_db.h"
 #include "platform/base/time.h"
-#include "platform/engine.h"
 #include "platform/physics/collider.h"
 #include "platform/physics/physics.h"
 #include "platform/physics/rigid_body.h"
@@ -46,6 +45,14 @@ std::vector<WaterDropScript*> Drops() {
   return GameManager::instance->obstaclesParent->GetAllInChildren<WaterDropScript>();
 }
 
+// A frame of just that length, without the input and the sound.
+void RunOneStep() {
+  const float step = Time::Get().step();
+  Time::Get().BeginFrame(step);
+  Scene::Get().Update([step] { Physics::Get().Step(step); });
+  Scene::Get().EndFrame();
+}
+
 void WaterStep(benchmark::State& state) {
   BenchGame game;
   while (state.KeepRunningBatch(kSteps)) {
@@ -53,7 +60,7 @@ void WaterStep(benchmark::State& state) {
     StartFlood();
     game.driver().RunFrames(1);
     state.ResumeTiming();
-    for (int i = 0; i < kSteps; ++i) game.driver().engine().RunFrame(Time::Get().step(), {});
+    for (int i = 0; i < kSteps; ++i) RunOneStep();
   }
   state.SetLabel(fmt::format("{} drops", Drops().size()));
 }

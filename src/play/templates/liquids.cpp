@@ -21,7 +21,7 @@ constexpr float kLavaDrag = 1.5f;
 // floats half under, and a ball with its head out.
 constexpr float kTriggerRadius = 0.8f;
 // Just behind the sand's face, which trims the sheet, and before whatever lies in the liquid.
-constexpr float kSheetDepth = 0.12f;
+constexpr float kSheetDepth = 0.01f;
 
 // Returns the trigger's node.
 Node& AddDrop(Node& node, WaterType type, float drag) {
@@ -36,7 +36,8 @@ Node& AddDrop(Node& node, WaterType type, float drag) {
 
   Node& trigger = node.AddChild("Trigger");
   trigger.SetLayer(LayerNumber::WaterParticle);
-  trigger.Add<CircleCollider>(kTriggerRadius).SetTrigger(true);
+  drop.trigger = &trigger.Add<CircleCollider>(kTriggerRadius);
+  drop.trigger->SetTrigger(true);
   return trigger;
 }
 

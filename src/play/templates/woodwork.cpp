@@ -115,7 +115,8 @@ MeshPtr SlatsMesh() {
 
 // It lies inside the crate's edge or corner `side`, where its node stands.
 MeshPtr BattenMesh(Vec2 side) {
-  const Vec3 batten{1, kBattenWidth, 1};
+  // Never quite flush with the sand's face, where water could not tint it.
+  const Vec3 batten{1, kBattenWidth, 0.99f};
   return Share(Mesh().Append(shapes::RoundedBox(batten, 0.015f, 1).ProjectUvs({3, 0.5f}),
                              {.position = {-side * kBattenWidth / 2.f, 0},
                               .euler = {0, 0, side.x != 0 ? 90 : 0},

@@ -98,7 +98,6 @@ void Switch(GLenum capability, bool on) { on ? glEnable(capability) : glDisable(
 
 void ScenePass::Draw(const DrawList& list, const Lighting& lighting) {
   ++pass_;
-  glDepthFunc(GL_LEQUAL);
   glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
   if (lighting.shadows) lighting.shadows->Bind(kShadowUnit);
 
@@ -120,6 +119,8 @@ void ScenePass::Draw(const DrawList& list, const Lighting& lighting) {
     glFrontFace(mirrored ? GL_CCW : GL_CW);
     gpu_.Draw(*item.mesh, item.part, material.normalMap != nullptr);
   }
+  // The shadow map is drawn with whatever is left set here.
+  glDepthFunc(GL_LEQUAL);
 }
 
 ScenePass::Variant& ScenePass::VariantFor(const std::string& shader, unsigned features) {

@@ -20,7 +20,7 @@ constexpr float kShoreline = 0.55f;
 constexpr float kCoatShoreline = 0.8f;
 constexpr float kCoatOpacity = 0.72f;
 // To just before the sand's face, which it must leave alone.
-constexpr Vec3 kToCoat{0, 0, -0.25f};
+constexpr Vec3 kToCoat{0, 0, -0.02f};
 // In half screens from the middle. Spilt drops fall for ever, and the grid must not follow them.
 constexpr float kSight = 1.25f;
 

@@ -1,5 +1,8 @@
 #include "play/elements/water/water_box_script.h"
 
+#include "core/layer_number.h"
+#include "platform/physics/collider.h"
+#include "platform/physics/physics.h"
 #include "platform/scene/node.h"
 #include "play/elements/water/water_drop_script.h"
 
@@ -8,6 +11,18 @@ namespace {
 
 // Also how far apart they start.
 constexpr float kDropSize = 1.5f;
+// A trigger's radius, and as far as a falling thing gets in two steps.
+constexpr float kNear = 4;
+// Wider and higher than any board.
+constexpr Vec2 kEverywhere{1000};
+
+LayerMask LayersThatFeelDrops() {
+  LayerMask layers = 0;
+  for (int layer = 0; layer < kLayerCount; ++layer) {
+    if (Physics::Get().LayersCollide(LayerNumber::WaterParticle, layer)) layers |= MaskOf(layer);
+  }
+  return layers;
+}
 
 }  // namespace
 
@@ -50,6 +65,21 @@ void WaterBoxScript::OnStep() {
   if (numberOfSurfaceDrops_ > 0) surfaceCenter = surfacePositionSum_ / float(numberOfSurfaceDrops_);
   waterDropPositionSum_ = surfacePositionSum_ = {};
   numberOfSurfaceDrops_ = 0;
+  FindNeighbours();
+}
+
+void WaterBoxScript::FindNeighbours() {
+  neighbourhoods_.clear();
+  for (const Collider* thing :
+       Physics::Get().OverlapBox(XY(node().position()), kEverywhere, 0, LayersThatFeelDrops())) {
+    const Rect bounds = thing->bounds();
+    neighbourhoods_.push_back({bounds.min - kNear, bounds.max + kNear});
+  }
+}
+
+bool WaterBoxScript::IsNearAnything(Vec2 point) const {
+  return std::ranges::any_of(neighbourhoods_,
+                             [&](const Rect& area) { return area.Contains(point); });
 }
 
 }  // namespace scoopwell

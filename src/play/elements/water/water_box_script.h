@@ -2,6 +2,8 @@
 // on works out where their surface lies.
 #pragma once
 
+#include <vector>
+
 #include "core/model/obstacle.h"
 #include "platform/scene/component.h"
 
@@ -16,6 +18,9 @@ class WaterBoxScript : public Component {
   // Each drop reports once in a physics step.
   void WaterdropUpdated(Vec3 position, bool atSurface);
 
+  // Whether a drop there could touch a ball, a cup or an obstacle within the next steps.
+  bool IsNearAnything(Vec2 point) const;
+
   void OnStep() override;
 
   // Means in the world: of all its drops, and of those with nothing above them.
@@ -26,6 +31,10 @@ class WaterBoxScript : public Component {
   int obstacleIndex = 0;
 
  private:
+  void FindNeighbours();
+
+  // Round each thing that a drop's trigger can meet.
+  std::vector<Rect> neighbourhoods_;
   Vec3 waterDropPositionSum_;
   Vec3 surfacePositionSum_;
   int numberOfSurfaceDrops_ = 0;

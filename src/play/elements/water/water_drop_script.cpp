@@ -70,6 +70,8 @@ void WaterDropScript::OnStep() {
   const Vec3 position = node().position();
   const bool atSurface = !Physics::Get().OverlapPoint(XY(position) + kJustAbove, kCover);
   waterBox->WaterdropUpdated(position, atSurface);
+  // Sorting out a crowd of overlapping triggers costs more than moving the drops themselves.
+  trigger->SetEnabled(waterBox->IsNearAnything(XY(position)));
 
   if (const float height = position.y - waterBox->surfaceCenter.y; height > kProudHeight) {
     rbody->AddForce({0, -kPress - kPressPerHeight * height});

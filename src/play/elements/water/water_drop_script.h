@@ -40,6 +40,7 @@ class WaterDropScript : public Component, public PlayObject, public Roster<Water
   WaterType type = WaterType::WaterDrop;
   RigidBody* rbody = nullptr;
   CircleCollider* circleCollider = nullptr;
+  CircleCollider* trigger = nullptr;
 
   // --- In play
 
