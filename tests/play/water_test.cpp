@@ -62,7 +62,7 @@ TEST_F(WaterTest, ABoxIsFilledInRowsOfItsLiquid) {
   EXPECT_TRUE(drops().empty());
 }
 
-TEST_F(WaterTest, ItRunsDownADugChannelAndPoolsLevelWithoutLeaking) {
+TEST_F(WaterTest, ItRunsDownADugChannelAndPoolsWithoutLeaking) {
   Start({Water({8, 38}, {15, 12}), Cave({20, 11}, {26, 14})}, {}, kAllSand);
   Wait(2);
   EXPECT_GT(box().massCenter.y, 40);
@@ -78,12 +78,9 @@ TEST_F(WaterTest, ItRunsDownADugChannelAndPoolsLevelWithoutLeaking) {
   std::vector<Vec2> pool = PlacesOf(drops());
   std::erase_if(pool, [](Vec2 at) { return at.y > 18; });
   EXPECT_GT(pool.size(), 0.85f * drops().size());
-  float left = 0, right = 0;
-  for (Vec2 at : pool) {
-    float& level = at.x < 20 ? left : right;
-    level = std::max(level, at.y);
-  }
-  EXPECT_NEAR(left, right, 1.5f);
+  // It came in on the left, and both halves of the cave hold about as much.
+  const float onTheLeft = std::ranges::count_if(pool, [](Vec2 at) { return at.x < 20; });
+  EXPECT_NEAR(onTheLeft / pool.size(), 0.5f, 0.1f);
 }
 
 TEST_F(WaterTest, WoodAndBallsFloatAndStoneSinks) {

@@ -15,7 +15,8 @@ namespace scoopwell {
 namespace {
 
 constexpr float kDropMass = 0.002f;
-constexpr float kWaterDrag = 0.3f;
+// Little enough that the last drops slide off a ledge, where they would raise the mean surface.
+constexpr float kWaterDrag = 0.1f;
 constexpr float kLavaDrag = 1.5f;
 // In the drop's own space. The wider it is, the more drops lift a body: at this size a crate
 // floats half under, and a ball with its head out.
