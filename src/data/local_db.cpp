@@ -5,8 +5,10 @@
 
 #include "core/game_manager.h"
 #include "core/qb_tune.h"
+#include "data/account/account.h"
 #include "data/db/designer_cursors.h"
 #include "data/player_data.h"
+#include "data/sync/content_sync.h"
 #include "platform/base/device.h"
 #include "platform/base/files.h"
 #include "platform/storage/database.h"
@@ -77,6 +79,8 @@ LocalDB::LocalDB(std::string user_id, std::string server_url)
   OpenContentFile();
   content().Attach(playerDB.openPath(), "PlayerDB");
   instance = this;
+  sync_ = std::make_unique<ContentSync>(*this);
+  account_ = std::make_unique<Account>(*this);
 
   SwitchLevelSet(QBTune::gameGlobalsRemoteTune.alternativeLevelSet);
   if (playerDB.isNew) {
@@ -84,6 +88,8 @@ LocalDB::LocalDB(std::string user_id, std::string server_url)
     UnlockLevel(GameManager::firstLevelID);
   }
 }
+
+LocalDB::~LocalDB() = default;
 
 void LocalDB::SwitchLevelSet(int levelSet) {
   std::vector<int> hiddenStages;

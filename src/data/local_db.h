@@ -6,6 +6,7 @@
 // Each group of operations below is implemented in the file of data/db/ that its heading names.
 #pragma once
 
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -18,6 +19,8 @@
 
 namespace scoopwell {
 
+class Account;
+class ContentSync;
 struct LevelData;
 
 class LocalDB : public Referable {
@@ -40,6 +43,11 @@ class LocalDB : public Referable {
   // Copies the files that are missing, damaged or outdated from the package and unlocks the first
   // level. `PlayerData` must have been loaded.
   LocalDB(std::string user_id, std::string server_url);
+  ~LocalDB();
+
+  // The two sides of talking to the game server: what it has for everybody, and for this player.
+  ContentSync& sync() const { return *sync_; }
+  Account& account() const { return *account_; }
 
   // The content connection also sees the player file's tables, as "PlayerDB".
   Database& content() const { return localDB.connection(); }
@@ -182,6 +190,8 @@ class LocalDB : public Referable {
   Event<const LevelStats&> progressChanged;
 
  private:
+  friend class Account;
+
   void OpenContentFile();
 
   // Beta testers also see what is in review.
@@ -193,6 +203,10 @@ class LocalDB : public Referable {
   std::optional<Stage> ReleasedStageOfLevel(int level_id) const;
 
   Database& cursorFile() const;
+
+  // Last, so that they go before the files close.
+  std::unique_ptr<ContentSync> sync_;
+  std::unique_ptr<Account> account_;
 };
 
 }  // namespace scoopwell
