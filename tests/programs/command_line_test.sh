@@ -1,14 +1,5 @@
 source "$(dirname "$0")/common.sh"
 
-# refuses TEXT COMMAND...: the command exits 1 after one line on stderr, which holds TEXT.
-refuses() {
-  local text=$1 status=0
-  shift
-  "$@" >/dev/null 2>stderr || status=$?
-  ((status == 1)) && [[ $(wc -l <stderr) == 1 ]] && grep -qF -- "$text" stderr ||
-    fail "$* gave status $status and: $(cat stderr)"
-}
-
 echo '{"colour": 1}' >unknown.json
 echo '{"tuning": {"undoRV": 3}}' >mistyped.json
 touch file

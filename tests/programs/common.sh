@@ -18,3 +18,12 @@ eventually() {
   done
   fail "never came true: $*"
 }
+
+# refuses TEXT COMMAND...: the command exits 1 after one line on stderr, which holds TEXT.
+refuses() {
+  local text=$1 status=0
+  shift
+  "$@" >/dev/null 2>stderr || status=$?
+  ((status == 1)) && [[ $(wc -l <stderr) == 1 ]] && grep -qF -- "$text" stderr ||
+    fail "$* gave status $status and: $(cat stderr)"
+}

@@ -113,7 +113,7 @@ std::string ServerFixture::AddServerUser(int admin_level, const std::string& goo
       .value();
 }
 
-void ServerFixture::AddServerStats(const std::string& user_id, const rows::LevelStats& stats) {
+void ServerFixture::AddServerStats(const std::string& user_id, const LevelStats& stats) {
   ASSERT_TRUE(server().Execute(
       "INSERT OR REPLACE INTO LevelStats (user_id, level_id, unlocked, solved, solution_unlocked, "
       "time_spent, restarts, solved_times, p1, p2, stars) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)",

@@ -44,7 +44,7 @@ class ServerFixture : public GameFixture {
   void AddServerLevel(int id, int stage_id, bool withSolution = true);
   // Answers the new user's id. The first user of a server is "1".
   std::string AddServerUser(int admin_level = 0, const std::string& googleplay_id = "");
-  void AddServerStats(const std::string& user_id, const rows::LevelStats& stats);
+  void AddServerStats(const std::string& user_id, const LevelStats& stats);
   // Sent with every sign-in from now on, such as R"({"title": "Hi", "show_num": 1})".
   void SetLoginMessage(const std::string& json);
 

@@ -1,0 +1,304 @@
+#include "server/endpoints.h"
+
+#include <fmt/core.h>
+
+#include <map>
+#include <nlohmann/json.hpp>
+
+#include "data/db/rows.h"
+#include "platform/base/parse.h"
+#include "server/form.h"
+#include "server/schema.h"
+
+namespace scoopwell::server {
+namespace {
+
+using nlohmann::json;
+using rows::LevelState;
+
+// Values of a reply's "error".
+constexpr int kBadRequest = 1;
+constexpr int kUnknownUser = 2;
+constexpr int kStorageFailed = 3;
+constexpr int kWrongChecksum = -1000;
+
+json Error(int error) { return {{"error", error}}; }
+json Done() { return Error(0); }
+json NothingNew() { return {{"error", 0}, {"status", 0}}; }
+
+json Found(json members) {
+  members.update({{"error", 0}, {"status", 1}});
+  return members;
+}
+
+template <typename Record>
+json ToJson(std::vector<Record> records) {
+  json list = json::array();
+  for (Record& record : records) {
+    json& object = list.emplace_back();
+    for (const Column& column : record.columns()) {
+      const auto store = [&]<typename T>(const T& value) {
+        if constexpr (!std::is_same_v<T, std::monostate>)
+          object[std::string(column.name())] = value;
+      };
+      std::visit(store, column.Get().content());
+    }
+  }
+  return list;
+}
+
+// Content.
+
+// Drafts are for the editor. Players hear of removed rows too, so that they drop them.
+std::string VisibleTo(const Form& form) {
+  if (form.Int("kiln_editor") == 1) return "TRUE";
+  return fmt::format("state IN ({}, {})", static_cast<int>(LevelState::Live),
+                     static_cast<int>(LevelState::Removed));
+}
+
+// The oldest changes after the cursor, and the cursor that follows them. A limit of 0 is none.
+template <typename Record>
+json SyncRows(Database& database, const Form& form, const char* member, std::string_view filter) {
+  const int limit = form.Int("limit");
+  const auto changed = database.Query<Record>(
+      fmt::format("SELECT * FROM {} WHERE last_change > ? AND {} ORDER BY last_change LIMIT ?",
+                  Record::kTable, filter),
+      form.Text("last_sync"), limit > 0 ? limit : -1);
+  if (changed.empty()) return NothingNew();
+  return Found({{"last_sync", changed.back().last_change}, {member, ToJson(changed)}});
+}
+
+// The whole table, when any of it changed after the cursor.
+template <typename Record>
+json SyncTable(Database& database, const Form& form, const char* member) {
+  const auto changed = database.QueryValue<std::string>(
+      "SELECT last_change FROM Version WHERE name = ? AND last_change > ?", Record::kTable,
+      form.Text("last_sync"));
+  if (!changed) return NothingNew();
+  const auto all = database.Query<Record>(fmt::format("SELECT * FROM {}", Record::kTable));
+  return Found({{"last_sync", *changed}, {member, ToJson(all)}});
+}
+
+json SyncAppConfig(Database& database, const Form& form) {
+  json reply = SyncTable<rows::AppConfig>(database, form, "app_config");
+  if (reply.contains("app_config")) {
+    for (json& row : reply["app_config"]) row = json::array({row["prop"], row["val"]});
+  }
+  return reply;
+}
+
+json SyncRewards(Database& database, const Form& form) {
+  return SyncTable<rows::Reward>(database, form, "rewards");
+}
+
+json SyncStages(Database& database, const Form& form) {
+  return SyncRows<rows::Stage>(database, form, "stages", VisibleTo(form));
+}
+
+json SyncLevels(Database& database, const Form& form) {
+  return SyncRows<rows::Level>(database, form, "levels", VisibleTo(form));
+}
+
+json SyncSolutions(Database& database, const Form& form) {
+  return SyncRows<rows::LevelSolution>(database, form, "solutions", "TRUE");
+}
+
+json Listing(const char* member, const json& list) {
+  return {{"error", 0}, {"status", list.empty() ? 0 : 1}, {member, list}};
+}
+
+json GetLevel(Database& database, const Form& form) {
+  const std::string query = "SELECT * FROM Level WHERE id = ? AND " + VisibleTo(form);
+  return Listing("levels", ToJson(database.Query<rows::Level>(query, form.Int("level_id"))));
+}
+
+// A link may lead to a level in any state. One that the caller holds already is left out.
+json GetSpecificLevel(Database& database, const Form& form) {
+  return Listing("levels", ToJson(database.Query<rows::Level>(
+                               "SELECT * FROM Level WHERE id = ? AND last_change != ?",
+                               form.Int("level_id"), form.Text("last_level_change"))));
+}
+
+json SolutionsOf(Database& database, std::string_view level_ids) {
+  std::vector<rows::LevelSolution> solutions;
+  for (const std::string_view id : Split(level_ids, ',')) {
+    const auto solution = database.QueryFirst<rows::LevelSolution>(
+        "SELECT * FROM LevelSolution WHERE level_id = ?", ParseInt(id).value_or(0));
+    if (solution) solutions.push_back(*solution);
+  }
+  return Listing("solutions", ToJson(solutions));
+}
+
+json GetSolution(Database& database, const Form& form) {
+  return SolutionsOf(database, form.Text("level_id"));
+}
+
+json GetSolutions(Database& database, const Form& form) {
+  return SolutionsOf(database, form.Text("level_ids"));
+}
+
+json SyncSolution(Database& database, const Form& form) {
+  const json newer = ToJson(database.Query<rows::LevelSolution>(
+      "SELECT * FROM LevelSolution WHERE level_id = ? AND last_change > ?", form.Int("level_id"),
+      form.Text("last_change")));
+  return newer.empty() ? NothingNew() : Found(newer[0]);
+}
+
+// Users.
+
+struct User {
+  Columns columns() {
+    return {{"id", id},
+            {"username", username},
+            {"admin_level", admin_level},
+            {"redeem_solutions", redeem_solutions},
+            {"googleplay_id", googleplay_id}};
+  }
+
+  int id = 0;
+  std::string username;
+  int admin_level = 0;
+  int redeem_solutions = 0;
+  std::string googleplay_id;
+};
+
+std::optional<User> FindCaller(Database& database, const Form& form) {
+  return database.QueryFirst<User>("SELECT * FROM User WHERE id = ?", form.Int("user_id"));
+}
+
+User AddUser(Database& database) {
+  return database.QueryFirst<User>("INSERT INTO User DEFAULT VALUES RETURNING *").value_or(User());
+}
+
+// Hands over the user's gift and the progress that the caller has not seen.
+json LogIn(Database& database, const User& user, const std::string& last_login) {
+  const auto unseen = database.Query<LevelStats>(
+      "SELECT * FROM LevelStats WHERE user_id = ? AND last_change > ?", user.id, last_login);
+  const json userinfo = {
+      {"user_id", std::to_string(user.id)},  {"username", user.username},
+      {"admin_level", user.admin_level},     {"redeem_solutions", user.redeem_solutions},
+      {"googleplay_id", user.googleplay_id}, {"last_active", ReadClock(database)},
+      {"levelstats", ToJson(unseen)}};
+  database.Execute("UPDATE User SET redeem_solutions = 0 WHERE id = ?", user.id);
+  // Whatever is uploaded from now on is later than this login.
+  TickClock(database);
+  return {{"error", 0}, {"userinfo", userinfo}};
+}
+
+json SignIn(Database& database, const Form& form) {
+  std::optional<User> user = FindCaller(database, form);
+  if (!user) user = AddUser(database);
+  database.Execute("UPDATE User SET cohort = ? WHERE id = ?", form.Text("cohort"), user->id);
+
+  json reply = LogIn(database, *user, form.Text("last_login"));
+  const auto text =
+      database.QueryValue<std::string>("SELECT message FROM LoginMessage ORDER BY id DESC LIMIT 1");
+  const json message = json::parse(text.value_or(""), nullptr, false);
+  if (message.is_object()) reply["login_message"] = message;
+  return reply;
+}
+
+json LoginWithGooglePlay(Database& database, const Form& form) {
+  const std::string account = form.Text("googleplay_id");
+  if (account.empty()) return Error(kBadRequest);
+
+  auto user = database.QueryFirst<User>("SELECT * FROM User WHERE googleplay_id = ?", account);
+  if (!user) user = FindCaller(database, form);
+  // A second account on the same device must not take over the first one's progress.
+  if (!user || (!user->googleplay_id.empty() && user->googleplay_id != account)) {
+    user = AddUser(database);
+  }
+  user->googleplay_id = account;
+  user->username = form.Text("username");
+  database.Execute("UPDATE User SET googleplay_id = ?, username = ? WHERE id = ?", account,
+                   user->username, user->id);
+  const bool sameUser = user->id == form.Int("user_id");
+  return LogIn(database, *user, sameUser ? form.Text("last_login") : "");
+}
+
+// The clock does not tick here: the replies to a burst of uploads may arrive in any order, and
+// each must name a time that covers them all.
+json SetLevelStats(Database& database, const Form& form) {
+  const std::optional<User> user = FindCaller(database, form);
+  if (!user) return Error(kUnknownUser);
+  const int level = form.Int("level_id");
+  const std::string now = ReadClock(database);
+  database.Execute("INSERT OR IGNORE INTO LevelStats (user_id, level_id) VALUES (?, ?)", user->id,
+                   level);
+  // A device that is behind may unlock a level that was solved on another. The solve stands.
+  const bool merelyUnlocked = form.Int("unlocked") && !form.Int("solved");
+  database.Execute(
+      "UPDATE LevelStats SET unlocked = ?, solved = ?, solution_unlocked = ?, time_spent = ?, "
+      "restarts = ?, solved_times = ?, stars = ?, last_change = ? "
+      "WHERE user_id = ? AND level_id = ? AND NOT (solved IS 1 AND ?)",
+      form.Int("unlocked"), form.Int("solved"), form.Int("solution_unlocked"),
+      form.Int("time_spent"), form.Int("restarts"), form.Int("solved_times"), form.Int("stars"),
+      now, user->id, level, merelyUnlocked);
+  return {{"error", 0}, {"level_id", level}, {"last_active", now}};
+}
+
+json UpdateUserCohort(Database& database, const Form& form) {
+  if (!FindCaller(database, form)) return Error(kUnknownUser);
+  database.Execute("UPDATE User SET cohort = ? WHERE id = ?", form.Text("cohort"),
+                   form.Int("user_id"));
+  return Done();
+}
+
+// For posts that only need to be noted, as every post is.
+json Acknowledge(Database&, const Form&) { return Done(); }
+
+const std::map<std::string_view, json (*)(Database&, const Form&)> kEndpoints = {
+    {"sync_app_config.php", SyncAppConfig},
+    {"sync_stages.php", SyncStages},
+    {"sync_levels.php", SyncLevels},
+    {"sync_solutions.php", SyncSolutions},
+    {"sync_rewards.php", SyncRewards},
+    {"get_level.php", GetLevel},
+    {"get_solution.php", GetSolution},
+    {"get_solutions.php", GetSolutions},
+    {"wizards/get_specific_level.php", GetSpecificLevel},
+    {"wizards/sync_solution.php", SyncSolution},
+    {"signin.php", SignIn},
+    {"login_with_googleplay.php", LoginWithGooglePlay},
+    {"set_levelstats.php", SetLevelStats},
+    {"update_user_cohort.php", UpdateUserCohort},
+    {"level_skipped.php", Acknowledge},
+    {"consume_solutions.php", Acknowledge},
+    {"set_device_token.php", Acknowledge},
+    {"report_levels_solved.php", Acknowledge},
+    {"add_to_log.php", Acknowledge},
+    {"log_event.php", Acknowledge},
+    {"log_exception.php", Acknowledge},
+};
+
+void Note(Database& database, const std::string& endpoint, const Form& form) {
+  const auto request =
+      database.QueryValue<int>("INSERT INTO Request (endpoint) VALUES (?) RETURNING id", endpoint);
+  for (const auto& [name, value] : form.fields) {
+    database.Execute("INSERT INTO RequestField VALUES (?, ?, ?)", request.value_or(0), name, value);
+  }
+}
+
+}  // namespace
+
+Reply Answer(Database& database, std::string_view secret, const Post& post) {
+  const auto endpoint = kEndpoints.find(post.endpoint);
+  if (endpoint == kEndpoints.end()) return {404, Error(kBadRequest).dump()};
+  const Form form = Form::Parse(post.body);
+  if (!form.HasChecksum(post.checksum, secret)) return {200, Error(kWrongChecksum).dump()};
+
+  json reply;
+  const bool stored = database.Transaction([&] {
+    Note(database, post.endpoint, form);
+    reply = endpoint->second(database, form);
+    return true;
+  });
+  if (!stored) {
+    fmt::print(stderr, "{}: {}\n", post.endpoint, database.lastError());
+    return {500, Error(kStorageFailed).dump()};
+  }
+  // A name sent by a client need not be valid UTF-8.
+  return {200, reply.dump(-1, ' ', false, json::error_handler_t::replace)};
+}
+
+}  // namespace scoopwell::server

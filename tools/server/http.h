@@ -1,0 +1,25 @@
+// Serves posts over HTTP, to this machine only.
+#pragma once
+
+#include <functional>
+#include <string>
+
+namespace scoopwell::server {
+
+struct Post {
+  // The path without its first slash, such as "signin.php".
+  std::string endpoint;
+  std::string checksum;
+  std::string body;
+};
+
+struct Reply {
+  int status = 200;
+  std::string json;
+};
+
+// Prints the base URL, then answers posts, one at a time, until the process ends. Returns only
+// when it can't listen. Port 0 picks a free one.
+void Serve(int port, const std::function<Reply(const Post&)>& answer);
+
+}  // namespace scoopwell::server

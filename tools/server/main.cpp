@@ -1,0 +1,57 @@
+#include <fmt/core.h>
+
+#include <CLI/CLI.hpp>
+#include <filesystem>
+
+#include "platform/base/files.h"
+#include "platform/base/settings.h"
+#include "server/endpoints.h"
+#include "server/schema.h"
+
+namespace {
+
+constexpr int kDefaultPort = 8470;
+
+int Refuse(std::string_view subject, std::string_view reason) {
+  fmt::print(stderr, "{}: {}\n", subject, reason);
+  return 1;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  using namespace scoopwell;
+  int port = kDefaultPort;
+  std::string dataDir = "scoopwell-server-data";
+  std::string settingsFile;
+
+  CLI::App app("A stand-in game server for Scoop Well, reachable from this machine only.");
+  app.option_defaults()->always_capture_default();
+  app.add_option("--port", port, "0 picks a free one")->check(CLI::Range(0, 65535));
+  app.add_option("--data-dir", dataDir, "Where server.db is kept")->type_name("DIR");
+  app.add_option("--settings", settingsFile, "The game's settings, for their secret")
+      ->type_name("FILE");
+  try {
+    app.parse(argc, argv);
+  } catch (const CLI::ParseError& error) {
+    return error.get_exit_code() == 0 ? app.exit(error) : Refuse("scoopwell-server", error.what());
+  }
+
+  Settings settings;
+  if (!settingsFile.empty()) {
+    const std::optional<std::string> text = ReadFile(settingsFile);
+    const std::optional<std::string> complaint = text ? settings.Apply(*text) : "cannot be read";
+    if (complaint) return Refuse(settingsFile, *complaint);
+  }
+
+  std::error_code ignored;
+  std::filesystem::create_directories(dataDir, ignored);
+  const std::string file = dataDir + "/server.db";
+  const std::unique_ptr<Database> database = server::OpenDatabase(file);
+  if (!database) return Refuse(file, "cannot be opened");
+
+  server::Serve(port, [&](const server::Post& post) {
+    return server::Answer(*database, settings.secret, post);
+  });
+  return Refuse(fmt::format("port {}", port), "cannot be listened on");
+}
