@@ -10,6 +10,7 @@
 #include "platform/base/package.h"
 #include "platform/base/time.h"
 #include "platform/input/input.h"
+#include "platform/net/http.h"
 #include "platform/physics/physics.h"
 #include "platform/render/renderer.h"
 #include "platform/render/window.h"
@@ -43,6 +44,7 @@ struct Engine::Modules {
   Renderer renderer;
   Ui ui;
 
+  Http http;
   Replies replies;
   HexfoldKit kit;
   GameServices gameServices;
@@ -99,6 +101,7 @@ void Engine::RunFrame(double seconds, const Action& show) {
 
   m.time.BeginFrame(seconds);
   m.input.BeginFrame();
+  m.http.Poll();
   m.replies.Deliver();
   m.deepLinks.Deliver();
   m.ui.HandleInput();

@@ -1,12 +1,15 @@
 #include "drive/driver.h"
 
+#include <chrono>
 #include <istream>
+#include <thread>
 
 #include "app/game.h"
 #include "app/scenes.h"
 #include "drive/commands.h"
 #include "platform/base/chance.h"
 #include "platform/engine.h"
+#include "platform/net/http.h"
 #include "platform/render/window.h"
 #include "platform/scene/scene.h"
 
@@ -54,7 +57,13 @@ std::optional<std::string> Driver::Run(std::istream& script) {
 }
 
 void Driver::RunFrames(int count) {
-  for (int i = 0; i < count; ++i) engine_->RunFrame(1.0 / kFramesPerSecond);
+  constexpr std::chrono::duration<double> kFrame(1.0 / kFramesPerSecond);
+  for (int i = 0; i < count; ++i) {
+    const auto start = std::chrono::steady_clock::now();
+    engine_->RunFrame(kFrame.count());
+    // A server lives in real time: racing ahead would make it look stalled.
+    if (Http::Get().busy()) std::this_thread::sleep_until(start + kFrame);
+  }
 }
 
 void Driver::Wait(float seconds) { RunFrames(RoundToInt(seconds * kFramesPerSecond)); }

@@ -19,7 +19,7 @@ class Reply {
  public:
   Reply() = default;
   // Empty when the text is not JSON.
-  static std::optional<Reply> Parse(std::string_view json);
+  static std::optional<Reply> Parse(std::string_view text);
 
   // The head that every reply has: an object whose "error" is 0 or absent...
   bool ok() const;
