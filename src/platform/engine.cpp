@@ -97,11 +97,11 @@ void Engine::RunInWindow(Window& window) {
 void Engine::RunFrame(double seconds, const Action& show) {
   Modules& m = *modules_;
   m.wallClock.Advance(seconds);
+  m.http.Poll();
   if (paused_) return m.time.PassInBackground(seconds);
 
   m.time.BeginFrame(seconds);
   m.input.BeginFrame();
-  m.http.Poll();
   m.replies.Deliver();
   m.deepLinks.Deliver();
   m.ui.HandleInput();

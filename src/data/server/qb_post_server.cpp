@@ -35,10 +35,10 @@ bool debug() { return Device::Get().isDevelopment(); }
 
 void Send(std::string nodeName, const std::string& url, const HttpHeaders& headers,
           std::string body, Ended ended) {
-  auto request = Device::Get().isOnline()
-                     ? Http::Get().Post(url, headers, std::move(body))
-                     : std::make_shared<const WebRequest>(
-                           WebRequest{url, true, 0, "", "No server is set"});
+  auto request =
+      Device::Get().isOnline()
+          ? Http::Get().Post(url, headers, std::move(body))
+          : std::make_shared<const WebRequest>(WebRequest{url, true, 0, "", "No server is set"});
   Node& node = Scene::Get().top().AddChild(std::move(nodeName));
   node.Add<QBPostObject>(std::move(request), std::move(ended));
 }
