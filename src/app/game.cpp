@@ -5,6 +5,7 @@
 #include "core/game_manager.h"
 #include "core/math/qb_random.h"
 #include "core/qb_tune.h"
+#include "data/leaderboard/leaderboard_db.h"
 #include "data/player_data.h"
 #include "platform/base/device.h"
 #include "platform/scene/scene.h"
@@ -21,6 +22,7 @@ void ResetProcessState() {
   QBRandom::Reset();
   GameManager::firstLevelID = GameManager::kDefaultFirstLevelID;
   PlayerData::Reset();
+  LeaderboardDB::Reset();
   UIManager::ResetState();
 }
 

@@ -6,6 +6,7 @@
 #include "core/layer_number.h"
 #include "core/prefab_manager.h"
 #include "core/solution/solution_script.h"
+#include "data/analytics/qb_analytics_manager.h"
 #include "data/localization_manager.h"
 #include "editor/admin/admin_settings_view.h"
 #include "editor/level_editor.h"
@@ -96,6 +97,7 @@ void BuildPlayScene(Node& top) {
   Node& level = top.AddChild("GameLevel", BuildGameLevel);
   AddFrameRateKeeper(top, level);
   AddGameManager(top, level);
+  top.AddChild("QBAnalyticsManager").Add<QBAnalyticsManager>();
 }
 
 }  // namespace scoopwell

@@ -13,6 +13,7 @@
 #include "core/sand/sand_terrain.h"
 #include "core/sign_in_reminder.h"
 #include "core/solution/solution_control.h"
+#include "data/leaderboard/leaderboard_db.h"
 #include "data/local_db.h"
 #include "data/player_data.h"
 #include "editor/admin/admin_settings_view.h"
@@ -53,6 +54,7 @@ void GameManager::OnCreate() {
   Device::Get().targetFrameRate = kFramesPerSecond;
   Input::Get().SetMultiTouch(true);
   PlayerData::Init();
+  LeaderboardDB::SetupDB();
   InitLocalDB();
   AddCollaborators();
 }

@@ -3,6 +3,7 @@
 #include <charconv>
 
 #include "core/game_manager.h"
+#include "data/analytics/qb_analytics_manager.h"
 #include "data/local_db.h"
 #include "platform/base/date_time.h"
 #include "platform/services/game_services.h"
@@ -61,7 +62,8 @@ void SignInReminder::GPGSLater() {
   preferences.SetInt(kDeclinedKey, preferences.GetInt(kDeclinedKey) + 1);
   const DateTime next = WallClock::Get().Now().AddSeconds(kSecondsBetweenReminders);
   preferences.SetString(kNextReminderKey, std::to_string(next.ticks()));
-  HexfoldKit::Get().TrackEvent("GPGSLater");
+  QBAnalyticsManager::LogCustomEvent("GPGSLater");
+  QBAnalyticsManager::LogToDB("GPGS Later");
 }
 
 }  // namespace scoopwell

@@ -5,6 +5,7 @@
 #include "core/game_manager.h"
 #include "core/qb_tune.h"
 #include "core/solution/solution_control.h"
+#include "data/analytics/qb_analytics_manager.h"
 #include "data/local_db.h"
 #include "data/localization_manager.h"
 #include "data/player_data.h"
@@ -56,6 +57,7 @@ void UIManager::OnDisable() { PlayerData::ChangeHints.Unsubscribe(this); }
 void UIManager::BackButtonTapped() {
   Log("Back button tapped");
   if (state == GameState::gameView) {
+    QBAnalyticsManager::instance->LevelSkippedToMenu();
     SolutionControl& solutions = GameManager::instance->solutions();
     solutions.CleanUp();
     if (solutions.isRecordingSolution) solutions.EndRecordSolution(false);
@@ -110,7 +112,10 @@ int UIManager::CountProgress(const rows::Level& level, bool firstTime) {
   const int solved = db.GetNumberOfSolvedLevels(picker);
   Log("solved {} of {} in picker {}", solved, total, picker);
   if (picker != kMainPicker) return solved;
-  if (firstTime && solved == total) AllLevelsSolved();
+  if (firstTime && solved == total) {
+    AllLevelsSolved();
+    QBAnalyticsManager::instance->AllLevelsCompleted(solved, db.GetTotalTimeSpent());
+  }
   HexfoldKit::Get().ShowAppRater();
   return solved;
 }

@@ -17,6 +17,7 @@ namespace fs = std::filesystem;
 struct Content {
   Content() {
     fs::copy(SCOOPWELL_CONTENT_DIR "/schema", folder.PathOf("schema"));
+    fs::copy(SCOOPWELL_CONTENT_DIR "/leaderboard.json", folder.path());
     Write("stages/a/stage.json", R"({"id": 3, "title": "A"})");
     Write("stages/a/1.json", R"({"level_id": 8})");
     Write("rewards.json", R"([{"level_id": 8, "type": "Coins", "p1": 50}])");

@@ -34,11 +34,14 @@ std::optional<std::string> Pack(const fs::path& content, const fs::path& output)
     AddServerSettings(content / "server_settings.json", database);
     AddTranslations(content / "translations", database);
   };
+  const auto fillLeaderboard = [&](Database& database) {
+    AddPlayers(content / "leaderboard.json", database);
+  };
   try {
     const std::pair<std::string_view, std::string> files[] = {
         {kContentFileName, Build(content / "schema/content.sql", fillContent)},
         {kPlayerFileName, Build(content / "schema/player.sql")},
-        {kLeaderboardFileName, Build(content / "schema/leaderboard.sql")}};
+        {kLeaderboardFileName, Build(content / "schema/leaderboard.sql", fillLeaderboard)}};
     for (const auto& [name, bytes] : files) {
       if (!ReplaceFile(output / name, bytes)) throw ContentError(output / name, "can't be written");
     }

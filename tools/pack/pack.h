@@ -16,10 +16,11 @@ namespace scoopwell::pack {
 [[nodiscard]] std::optional<std::string> Pack(const std::filesystem::path& content,
                                               const std::filesystem::path& output);
 
-// The steps that fill the content database. Each throws a `ContentError`.
+// The steps that fill the databases. Each throws a `ContentError`.
 void AddStages(const std::filesystem::path& folder, Database& database);
 void AddRewards(const std::filesystem::path& file, Database& database);
 void AddServerSettings(const std::filesystem::path& file, Database& database);
+void AddPlayers(const std::filesystem::path& file, Database& database);
 void AddTranslations(const std::filesystem::path& folder, Database& database);
 
 }  // namespace scoopwell::pack

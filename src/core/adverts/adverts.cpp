@@ -2,6 +2,7 @@
 
 #include "core/game_manager.h"
 #include "core/qb_tune.h"
+#include "data/analytics/qb_analytics_manager.h"
 #include "data/local_db.h"
 #include "data/player_data.h"
 #include "platform/base/device.h"
@@ -14,8 +15,6 @@ namespace {
 
 // A new player sees no interstitial before solving this many levels.
 constexpr int kLeastScoreForInterstitials = 2;
-// An interstitial that closes sooner, in seconds, was not really seen.
-constexpr float kShortestInterstitial = 2;
 constexpr float kDevelopmentBannerHeight = 40;
 
 bool BannersAreAllowed() {
@@ -90,8 +89,10 @@ bool Adverts::CountInterstitial(bool didShowAd) {
   lastInterstitialTime = Time::Get().now();
   Log("•••InterstitialClosed after {} secs", elapsed);
   const bool seen = didShowAd && elapsed > kShortestInterstitial;
-  if (seen) ++shownAds;
-  return seen;
+  if (!seen) return false;
+  ++shownAds;
+  QBAnalyticsManager::instance->didShowInterstitialAd();
+  return true;
 }
 
 void Adverts::InterstitialClosed(bool didShowAd) {

@@ -13,6 +13,9 @@ enum class BannerAdState { hidden, loading, showing };
 
 class Adverts : public Component {
  public:
+  // An interstitial that closes sooner, in seconds, was not really seen.
+  static constexpr float kShortestInterstitial = 2;
+
   void ShowBannerAd();
   void BannerWillShow(float height);
   void HideBannerAd();

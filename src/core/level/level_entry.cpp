@@ -10,6 +10,7 @@
 #include "core/prefab_manager.h"
 #include "core/sand/sand_digger.h"
 #include "core/solution/solution_control.h"
+#include "data/analytics/qb_analytics_manager.h"
 #include "data/local_db.h"
 #include "data/player_data.h"
 #include "editor/level_editor.h"
@@ -46,6 +47,7 @@ bool GameManager::StartLevel(int level_id) {
   if (!EnterLevel(level_id)) return false;
   isPlaying = true;
   SetupLevel();
+  if (!LevelEditor::IsOn()) QBAnalyticsManager::instance->LevelStart(level_id);
   if (levelData->bannerAd) {
     adverts().ShowBannerAd();
   } else {
@@ -91,6 +93,7 @@ void GameManager::RestartButtonTapped() {
     localDB->DidRestartLevel(PlayerData::level_id());
   }
 
+  if (!LevelEditor::IsOn()) QBAnalyticsManager::instance->LevelRestart(0);
   ++restarts;
   ++restartsFSFree;
   RestartLevelNow();

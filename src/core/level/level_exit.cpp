@@ -5,6 +5,7 @@
 #include "core/qb_tune.h"
 #include "core/sign_in_reminder.h"
 #include "core/solution/solution_control.h"
+#include "data/analytics/qb_analytics_manager.h"
 #include "data/local_db.h"
 #include "data/player_data.h"
 #include "platform/base/time.h"
@@ -61,6 +62,7 @@ void GameManager::LevelCompleted() {
   }
   solutions().autoplayTryNum = 0;
   isPlaying = false;
+  QBAnalyticsManager::instance->LevelCompleted(level_id);
   UIManager::instance->LevelCompleted(level_id, firstSolve);
   GameView::instance->undoButton->Setup();
 }
@@ -100,6 +102,7 @@ void GameManager::SkipLevelNow() {
   }
   if (CheckExitToStartView(true) || next->level_id == level->id) return BackButtonTapped();
 
+  QBAnalyticsManager::instance->LevelSkipped();
   // Entering a level moves only the main path along.
   if (localDB->GetPickerIDforStageID(next->stage_id) == LocalDB::Stage::kInsanePicker) {
     PlayerData::SetNextInsaneLevelID(next->level_id);

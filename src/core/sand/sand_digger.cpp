@@ -9,11 +9,11 @@
 #include "core/sand/dig_effects.h"
 #include "core/sand/sand_terrain.h"
 #include "core/solution/solution_control.h"
+#include "data/analytics/qb_analytics_manager.h"
 #include "data/local_db.h"
 #include "data/player_data.h"
 #include "platform/base/time.h"
 #include "platform/render/camera.h"
-#include "platform/services/hexfold_kit.h"
 #include "platform/ui/ui.h"
 #include "play/common/play_object.h"
 #include "screens/game/game_view.h"
@@ -117,7 +117,7 @@ void SandDigger::RestoreStateForUndo() {
   if (savedSand.size() < 2) return Game().RestartLevel();
   if (!CanSaveOrRestore()) return;
 
-  HexfoldKit::Get().TrackEvent("Undo");
+  QBAnalyticsManager::LogCustomEvent("Undo");
   Tell({Game().obstaclesParent, Game().ballsParent, Game().basketsParent},
        &PlayObject::RestoreStateForUndo);
   savedSand.pop_back();

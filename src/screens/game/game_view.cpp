@@ -126,6 +126,7 @@ void GameView::RewardedVideoToSkipCompleted(bool success) {
     // A button that was tapped while it slid in is still there.
     skipButton->HideNow();
     game().SkipLevel();
+    QBAnalyticsManager::instance->didShowRewardedVideo("skip");
   }
   RefreshSkipButton();
 }

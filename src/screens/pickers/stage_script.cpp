@@ -7,6 +7,7 @@
 #include "core/game_manager.h"
 #include "core/math/number_formats.h"
 #include "core/math/qb_lerp.h"
+#include "data/analytics/qb_analytics_manager.h"
 #include "data/local_db.h"
 #include "data/localization_manager.h"
 #include "data/text_forms.h"
@@ -201,6 +202,7 @@ void StageScript::UnlockButtonTapped() {
 void StageScript::RewardedVideoToUnlockStageCompleted(bool success) {
   Log("RewardedVideoToUnlockStageCompleted success:{}", success ? "True" : "False");
   if (!success && !Device::Get().isDevelopment()) return;
+  QBAnalyticsManager::instance->didShowRewardedVideo("unlock");
   db().UnlockStage(stage.id);
   SetupCellsForStage();
   Unlock();

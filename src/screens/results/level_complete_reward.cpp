@@ -4,6 +4,7 @@
 #include "core/game_manager.h"
 #include "core/math/qb_lerp.h"
 #include "core/qb_tune.h"
+#include "data/analytics/qb_analytics_manager.h"
 #include "data/local_db.h"
 #include "data/owed_rewards.h"
 #include "data/player_data.h"
@@ -140,6 +141,7 @@ void LevelCompleteView::RewardButtonTapped() {
 void LevelCompleteView::RewardedVideoForRewardCompleted(bool success, int earned) {
   Log("RewardedVideoForRewardCompleted success:{}", success ? "True" : "False");
   if (!success) return;
+  QBAnalyticsManager::instance->didShowRewardedVideo("reward");
   rewardTaken_ = true;
   Owe(earned);
   if (!active) return owed_rewards::Pay();

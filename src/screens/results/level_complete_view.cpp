@@ -1,9 +1,11 @@
 #include "screens/results/level_complete_view.h"
 
+#include "core/adverts/adverts.h"
 #include "core/game_manager.h"
 #include "core/level/level_links.h"
 #include "core/qb_tune.h"
 #include "core/solution/solution_control.h"
+#include "data/analytics/qb_analytics_manager.h"
 #include "data/local_db.h"
 #include "data/localization_manager.h"
 #include "data/owed_rewards.h"
@@ -105,6 +107,7 @@ void LevelCompleteView::ShowWaysOut(bool shown) {
 void LevelCompleteView::SetupMinigameResult(int score, int bestScore, int scoreToBeat,
                                             bool firstSolve) {
   const bool passed = score >= scoreToBeat;
+  QBAnalyticsManager::instance->MinigameCompleted(PlayerData::level_id(), passed ? 1 : 0);
   showConfetti_ = passed && (firstSolve || score > bestScore);
   if (!passed) {
     title->SetText(Title("Nice Try!", "Nice Try!"));
@@ -143,9 +146,12 @@ Routine LevelCompleteView::TestInterstitial() {
       Bind(this, &LevelCompleteView::InterstitialClosedBeforeLevelComplete));
 }
 
-void LevelCompleteView::InterstitialClosedBeforeLevelComplete(bool) {
-  Log("•••InterstitialClosedBeforeLevelComplete after {} secs",
-      Time::Get().unscaledNow() - startShowInterstitialTime_);
+void LevelCompleteView::InterstitialClosedBeforeLevelComplete(bool didShowAd) {
+  const float elapsed = Time::Get().unscaledNow() - startShowInterstitialTime_;
+  Log("•••InterstitialClosedBeforeLevelComplete after {} secs", elapsed);
+  if (didShowAd && elapsed > Adverts::kShortestInterstitial) {
+    QBAnalyticsManager::instance->didShowInterstitialAd();
+  }
   // A link can have led elsewhere meanwhile.
   if (UIManager::state == GameState::levelCompletedView) StartRoutine(appearing_, DelayedShow());
 }
