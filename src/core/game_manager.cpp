@@ -13,6 +13,7 @@
 #include "core/sand/sand_terrain.h"
 #include "core/sign_in_reminder.h"
 #include "core/solution/solution_control.h"
+#include "data/account/account.h"
 #include "data/leaderboard/leaderboard_db.h"
 #include "data/local_db.h"
 #include "data/player_data.h"
@@ -86,6 +87,7 @@ void GameManager::OnStart() {
   SyncAllData();
   PlayerData::RecallNextLevel();
   UIManager::StateDidChange(GameState::mainView);
+  localDB->account().cohort = HexfoldKit::Get().cohort();
   CheckCountry();
   links().Listen();
 }
@@ -106,6 +108,7 @@ void GameManager::SyncAllData() {
   Log("Sync all data");
   if (!GameGlobals::server_backend) return;
   PlayerData::SetScore(localDB->GetNumberOfSolvedLevels(kEveryPicker));
+  localDB->account().SignIn();
   lastSync = Time::Get().unscaledNow();
 }
 

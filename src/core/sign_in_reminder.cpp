@@ -3,6 +3,7 @@
 #include <charconv>
 
 #include "core/game_manager.h"
+#include "data/account/account.h"
 #include "data/analytics/qb_analytics_manager.h"
 #include "data/local_db.h"
 #include "platform/base/date_time.h"
@@ -53,8 +54,7 @@ bool SignInReminder::ShouldAskToAuthenticate() {
 }
 
 void SignInReminder::GPGSLogin() {
-  GameServices::Get().SignIn(GameServices::Prompt::Always,
-                             [](bool success) { Log("Game services sign-in: {}", success); });
+  LocalDB::instance->account().GPGSLogin(GameServices::Prompt::Always);
 }
 
 void SignInReminder::GPGSLater() {

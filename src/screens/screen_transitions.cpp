@@ -167,8 +167,9 @@ void UIManager::StateDidChange(GameState newState) {
     case GameState::gameView:
       if (!EnterGameView()) return StateDidChange(GameState::mainView);
       break;
+    // A state with no screen would have no way out.
+    case GameState::shopView:            return Log("There is no shop to show");
     case GameState::loading:
-    case GameState::shopView:
     case GameState::nextLevel:           break;
   }
   // clang-format on

@@ -5,6 +5,7 @@
 #include "core/game_manager.h"
 #include "core/qb_tune.h"
 #include "core/solution/solution_control.h"
+#include "data/account/account.h"
 #include "data/analytics/qb_analytics_manager.h"
 #include "data/local_db.h"
 #include "data/localization_manager.h"
@@ -115,6 +116,7 @@ int UIManager::CountProgress(const rows::Level& level, bool firstTime) {
   if (firstTime && solved == total) {
     AllLevelsSolved();
     QBAnalyticsManager::instance->AllLevelsCompleted(solved, db.GetTotalTimeSpent());
+    db.account().ReportLevelsSolved(solved);
   }
   HexfoldKit::Get().ShowAppRater();
   return solved;

@@ -10,6 +10,7 @@
 #include "core/prefab_manager.h"
 #include "core/sand/sand_digger.h"
 #include "core/solution/solution_control.h"
+#include "data/account/account.h"
 #include "data/analytics/qb_analytics_manager.h"
 #include "data/local_db.h"
 #include "data/player_data.h"
@@ -53,6 +54,7 @@ bool GameManager::StartLevel(int level_id) {
   } else {
     adverts().HideBannerAd();
   }
+  localDB->account().CheckIfCohortChanged();
   return true;
 }
 

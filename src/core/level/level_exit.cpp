@@ -5,6 +5,7 @@
 #include "core/qb_tune.h"
 #include "core/sign_in_reminder.h"
 #include "core/solution/solution_control.h"
+#include "data/account/account.h"
 #include "data/analytics/qb_analytics_manager.h"
 #include "data/local_db.h"
 #include "data/player_data.h"
@@ -95,6 +96,7 @@ void GameManager::SkipLevel() {
 }
 
 void GameManager::SkipLevelNow() {
+  localDB->account().ReportLevelSkipped(level->id);
   const auto next = PlayerData::nextLevelInfo = localDB->FindNextLevelInfo(level->id, true);
   if (next) {
     localDB->UnlockLevel(next->level_id);

@@ -9,6 +9,7 @@
 #include "core/solution/solution_control.h"
 #include "core/solution/solution_playback.h"
 #include "core/solution/solution_script.h"
+#include "data/account/account.h"
 #include "data/local_db.h"
 #include "data/player_data.h"
 #include "editor/admin/admin_button_script.h"
@@ -69,7 +70,10 @@ void SolutionControl::HintButtonTapped(bool free) {
   Game().RestartLevel();
   // Unlocked first: a crash between the two must not leave the player charged for nothing.
   if (!unlocked) db.UnlockSolution(level_id);
-  if (costsOne) PlayerData::AddSolutions(-1);
+  if (costsOne) {
+    PlayerData::AddSolutions(-1);
+    db.account().consumeSolution(-1, PlayerData::solutions());
+  }
   StartPlaying();
 }
 

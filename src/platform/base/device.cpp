@@ -30,8 +30,8 @@ std::string Device::DataPath(std::string_view name) const {
 }
 
 bool Device::OpenUrl(const std::string& url) {
-  if (!url.starts_with("https://") && !url.starts_with("http://")) {
-    LogWarning("Not a web address: {}", url);
+  if (!url.starts_with("https://") && !url.starts_with("http://") && !url.starts_with("mailto:")) {
+    LogWarning("Not a web or mail address: {}", url);
     return false;
   }
   openedUrls_.push_back(url);

@@ -30,7 +30,7 @@ class Device : public Current<Device> {
   // The full path of a file in the persistent data folder.
   std::string DataPath(std::string_view name) const;
 
-  // Opens an http or https address in the system's browser; anything else is refused.
+  // Hands an http, https or mailto address to the system; anything else is refused.
   bool OpenUrl(const std::string& url);
   const std::vector<std::string>& openedUrls() const { return openedUrls_; }
 

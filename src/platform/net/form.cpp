@@ -34,7 +34,7 @@ WWWForm::Body UrlEncoded(const Fields& fields) {
   std::string bytes;
   for (const auto& field : fields) {
     if (!bytes.empty()) bytes += '&';
-    bytes += Escape(field.name, IsReserved) + '=' + Escape(field.value, IsReserved);
+    bytes += EscapeUrl(field.name) + '=' + EscapeUrl(field.value);
   }
   return {"application/x-www-form-urlencoded", std::move(bytes)};
 }
@@ -65,6 +65,8 @@ WWWForm::Body Multipart(const Fields& fields) {
 }
 
 }  // namespace
+
+std::string EscapeUrl(const std::string& text) { return Escape(text, IsReserved); }
 
 void WWWForm::AddField(std::string name, std::string text) {
   fields_.push_back({std::move(name), std::move(text), std::nullopt});

@@ -8,6 +8,9 @@
 
 namespace scoopwell {
 
+// Percent-encodes all but letters, digits and "-._~".
+std::string EscapeUrl(const std::string& text);
+
 class WWWForm {
  public:
   struct File {
