@@ -16,6 +16,7 @@
 #include "data/account/account.h"
 #include "data/leaderboard/leaderboard_db.h"
 #include "data/local_db.h"
+#include "data/sync/content_sync.h"
 #include "data/player_data.h"
 #include "editor/admin/admin_settings_view.h"
 #include "platform/base/device.h"
@@ -108,6 +109,7 @@ void GameManager::SyncAllData() {
   Log("Sync all data");
   if (!GameGlobals::server_backend) return;
   PlayerData::SetScore(localDB->GetNumberOfSolvedLevels(kEveryPicker));
+  localDB->sync().SyncAllTables();
   localDB->account().SignIn();
   lastSync = Time::Get().unscaledNow();
 }

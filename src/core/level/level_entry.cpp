@@ -13,6 +13,7 @@
 #include "data/account/account.h"
 #include "data/analytics/qb_analytics_manager.h"
 #include "data/local_db.h"
+#include "data/sync/content_sync.h"
 #include "data/player_data.h"
 #include "editor/level_editor.h"
 #include "screens/game/game_view.h"
@@ -20,6 +21,17 @@
 #include "screens/ui_manager.h"
 
 namespace scoopwell {
+namespace {
+
+// So that it is there by the time the player asks for a hint.
+void FetchSolutionAhead(LocalDB& db, int level_id, LevelType type) {
+  if (type != LevelType::normal && type != LevelType::dailyLevel) return;
+  const std::optional<LocalDB::LevelSolution> stored = db.GetLevelSolution(level_id);
+  if (!stored || stored->solution.empty()) db.sync().GetSolutionQuietly(level_id);
+  if (stored && (db.isWizard || db.isAdmin)) db.sync().SyncSolution(level_id);
+}
+
+}  // namespace
 
 bool GameManager::LoadLevel(int level_id) {
   std::optional<LocalDB::Level> row = localDB->GetLevelForID(level_id);
@@ -46,6 +58,7 @@ void GameManager::PlayButtonTapped() {
 
 bool GameManager::StartLevel(int level_id) {
   if (!EnterLevel(level_id)) return false;
+  FetchSolutionAhead(*localDB, level_id, levelData->levelType);
   isPlaying = true;
   SetupLevel();
   if (!LevelEditor::IsOn()) QBAnalyticsManager::instance->LevelStart(level_id);

@@ -2,6 +2,7 @@
 
 #include "core/game_manager.h"
 #include "data/local_db.h"
+#include "data/sync/content_sync.h"
 #include "platform/base/parse.h"
 #include "platform/services/deep_links.h"
 #include "screens/ui_manager.h"
@@ -51,9 +52,10 @@ void LevelLinks::DeepURLOpened(std::string_view url) { Log("GameManager.DeepURLO
 void LevelLinks::HandleQueryString(const Parameters& parameters) {
   const auto given = parameters.find("level_id");
   const int level_id = given == parameters.end() ? 0 : ParseInt(given->second).value_or(0);
-  if (level_id > 0 && GameManager::instance->localDB->GetLevelForID(level_id)) {
-    DidGetSpecificLevel(level_id);
-  }
+  if (level_id <= 0) return;
+  ContentSync& sync = GameManager::instance->localDB->sync();
+  sync.GetSpecificLevel(level_id);
+  sync.SyncSolution(level_id);
 }
 
 void LevelLinks::DidGetSpecificLevel(int level_id) {

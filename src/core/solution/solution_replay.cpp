@@ -11,6 +11,7 @@
 #include "core/solution/solution_script.h"
 #include "data/account/account.h"
 #include "data/local_db.h"
+#include "data/sync/content_sync.h"
 #include "data/player_data.h"
 #include "editor/admin/admin_button_script.h"
 #include "editor/admin/admin_settings_view.h"
@@ -85,12 +86,10 @@ void SolutionControl::StartAutolplay() {
 
 bool SolutionControl::LoadPlayableSolution() {
   LoadStoredSolution(Game().level->id);
-  if (!solution) {
-    Log("Level has no solution");
-  } else if (solution->sectionList.empty()) {
-    Log("Solution has no sections");
-  }
-  return solution && !solution->sectionList.empty();
+  if (solution && !solution->sectionList.empty()) return true;
+  Log("{}", solution ? "Solution has no sections" : "Level has no solution");
+  Game().localDB->sync().GetSolutionCritical(Game().level->id);
+  return false;
 }
 
 void SolutionControl::StartPlaying() {

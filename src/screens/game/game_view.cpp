@@ -7,6 +7,8 @@
 #include "core/solution/solution_control.h"
 #include "data/analytics/qb_analytics_manager.h"
 #include "data/local_db.h"
+#include "screens/popups/popup_view.h"
+#include "data/sync/content_sync.h"
 #include "data/player_data.h"
 #include "editor/admin/admin_settings_view.h"
 #include "platform/base/chance.h"
@@ -138,6 +140,20 @@ void GameView::UpdateHintDebugText() {
 void GameView::SolutionDownloadStarted(int levelID) {
   if (ShowsDeveloperNotes() && levelID == PlayerData::level_id()) hintDebugText->SetText("D");
   Log("solution download started {} {}", levelID, PlayerData::level_id());
+}
+
+void GameView::SolutionDownloadFailed(int levelID, bool critical, bool noInternet) {
+  if (ShowsDeveloperNotes() && levelID == PlayerData::level_id()) hintDebugText->SetText("F");
+  if (!critical) return;
+  PopupView::instance->Setup(
+      noInternet ? "No internet connection?" : "Downloading...",
+      noInternet ? "Please check your internet connection"
+                 : "Could not download the solution, please check your internet connection and try again",
+      "Try again", "Cancel", Bind(this, &GameView::TryToDownloadSolutionAgainButtonTapped));
+}
+
+void GameView::TryToDownloadSolutionAgainButtonTapped() {
+  game().localDB->sync().GetSolutionCritical(PlayerData::level_id());
 }
 
 }  // namespace scoopwell

@@ -34,10 +34,13 @@ class GameView : public ViewScript {
   void RefreshSkipButton();
   void SkipButtonTapped();
 
-  // --- The developers' note on the level's stored solution
+  // --- Downloads of solutions, and the developers' note on the level's stored one
 
   void UpdateHintDebugText();
   void SolutionDownloadStarted(int levelID);
+  // A critical download is one that the player waits for.
+  void SolutionDownloadFailed(int levelID, bool critical, bool noInternet);
+  void TryToDownloadSolutionAgainButtonTapped();
 
   Button* solutionButton = nullptr;
   UndoButtonScript* undoButton = nullptr;

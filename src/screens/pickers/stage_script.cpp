@@ -9,6 +9,7 @@
 #include "core/math/qb_lerp.h"
 #include "data/analytics/qb_analytics_manager.h"
 #include "data/local_db.h"
+#include "data/sync/content_sync.h"
 #include "data/localization_manager.h"
 #include "data/text_forms.h"
 #include "platform/base/device.h"
@@ -207,6 +208,7 @@ void StageScript::RewardedVideoToUnlockStageCompleted(bool success) {
   SetupCellsForStage();
   Unlock();
   Show();
+  db().sync().DownloadSolutionsForStage(stage.id);
 }
 
 }  // namespace scoopwell
