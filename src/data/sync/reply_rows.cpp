@@ -1,14 +1,22 @@
 #include "data/sync/reply_rows.h"
 
 #include <algorithm>
+#include <charconv>
+#include <cmath>
 
 #include "data/local_db.h"
 #include "data/server/reply.h"
-#include "platform/base/parse.h"
 #include "platform/storage/database.h"
 
 namespace scoopwell {
 namespace {
+
+std::optional<float> ParseFloat(std::string_view text) {
+  float value = 0;
+  const auto [end, error] = std::from_chars(text.begin(), text.end(), value);
+  if (error != std::errc() || end != text.end() || !std::isfinite(value)) return std::nullopt;
+  return value;
+}
 
 // Reads the members of one entry, and remembers whether all were of the right kind.
 class EntryReader {

@@ -7,15 +7,15 @@
 #include "core/solution/solution_control.h"
 #include "data/analytics/qb_analytics_manager.h"
 #include "data/local_db.h"
-#include "screens/popups/popup_view.h"
-#include "data/sync/content_sync.h"
 #include "data/player_data.h"
+#include "data/sync/content_sync.h"
 #include "editor/admin/admin_settings_view.h"
 #include "platform/base/chance.h"
 #include "platform/storage/preferences.h"
 #include "platform/ui/text.h"
 #include "screens/game/skip_button.h"
 #include "screens/game/undo_button_script.h"
+#include "screens/popups/popup_view.h"
 #include "screens/ui_manager.h"
 
 namespace scoopwell {
@@ -147,8 +147,9 @@ void GameView::SolutionDownloadFailed(int levelID, bool critical, bool noInterne
   if (!critical) return;
   PopupView::instance->Setup(
       noInternet ? "No internet connection?" : "Downloading...",
-      noInternet ? "Please check your internet connection"
-                 : "Could not download the solution, please check your internet connection and try again",
+      noInternet
+          ? "Please check your internet connection"
+          : "Could not download the solution, please check your internet connection and try again",
       "Try again", "Cancel", Bind(this, &GameView::TryToDownloadSolutionAgainButtonTapped));
 }
 
