@@ -31,9 +31,10 @@ class SolutionReplayTest : public LevelFixture {
 
 TEST_F(SolutionReplayTest, AHintCostsOneSolutionOnceAndOnlyWhenItPlays) {
   PlayShaft();
-  Drive("wait 1\ntap solution\nexpect solutions = 2");
+  const std::string failToDownload = "wait 1\ntap solution\nwait 1.5\ntap cancel\nwait 1\n";
+  Drive(failToDownload + "expect solutions = 2");
   Store({});
-  Drive("tap solution\nexpect solutions = 2");
+  Drive(failToDownload + "expect solutions = 2");
   EXPECT_FALSE(control().isPlayingSolution);
 
   RecordTwoStrokes();
