@@ -43,18 +43,19 @@ void Send(std::string nodeName, const std::string& url, const HttpHeaders& heade
   node.Add<QBPostObject>(std::move(request), std::move(ended));
 }
 
-// A server's error page may well repeat what it was sent.
-std::string ReplyForLog(const WebRequest& request, const std::string& password = "") {
-  constexpr std::string_view kMask = "***";
-  std::string text(Trim(request.text));
-  for (const std::string& hidden : {password, Device::Get().settings().secret}) {
-    if (hidden.empty()) continue;
-    for (std::size_t at = 0; (at = text.find(hidden, at)) < kLongestLoggedReply;
-         at += kMask.size()) {
-      text.replace(at, hidden.size(), kMask);
-    }
+std::string Masked(std::string_view text, std::string_view hidden) {
+  std::string masked;
+  for (std::size_t at; !hidden.empty() && (at = text.find(hidden)) != text.npos;) {
+    masked.append(text.substr(0, at)).append("***");
+    text.remove_prefix(at + hidden.size());
   }
-  return text.substr(0, kLongestLoggedReply);
+  return masked.append(text);
+}
+
+// A server's error page may well repeat what it was sent.
+std::string ReplyForLog(const WebRequest& request, std::string_view password = "") {
+  const std::string& secret = Device::Get().settings().secret;
+  return Masked(Masked(Trim(request.text), secret), password).substr(0, kLongestLoggedReply);
 }
 
 // The reply, if it is one for the success callback.
