@@ -36,22 +36,35 @@ constexpr PhysicsMaterial kSurface{.friction = 0.4f, .bounciness = 0.1f};
 // A little over the ball's, so that the straight cords between a net's knots clear it too.
 constexpr float kNetClearance = 0.535f;
 
+// Keeps markings and trimmings from going dull on the ball's shaded side.
+constexpr Color kTrimmingGlow = Color::Hex(0x181818);
+
 // The lower and the upper half are parts of their own, for the two tones of contrast mode.
-MeshPtr BallMesh() {
-  static const MeshPtr kMesh = [] {
-    Mesh mesh = shapes::Sphere(kRadius, 32);
-    const std::vector<int> indices = std::exchange(mesh.indices, {});
-    for (bool upper : {false, true}) {
-      if (upper) mesh.BeginPart();
-      for (std::size_t i = 0; i < indices.size(); i += 3) {
-        const int a = indices[i], b = indices[i + 1], c = indices[i + 2];
-        const float height = mesh.positions[a].y + mesh.positions[b].y + mesh.positions[c].y;
-        if ((height > 0) == upper) mesh.AddTriangle(a, b, c);
-      }
+MeshPtr InHalves(Mesh mesh) {
+  const std::vector<int> indices = std::exchange(mesh.indices, {});
+  for (bool upper : {false, true}) {
+    if (upper) mesh.BeginPart();
+    for (std::size_t i = 0; i < indices.size(); i += 3) {
+      const int a = indices[i], b = indices[i + 1], c = indices[i + 2];
+      const float height = mesh.positions[a].y + mesh.positions[b].y + mesh.positions[c].y;
+      if ((height > 0) == upper) mesh.AddTriangle(a, b, c);
     }
-    return Share(std::move(mesh));
-  }();
-  return kMesh;
+  }
+  return Share(std::move(mesh));
+}
+
+MeshPtr BallMesh(const MeshPtr& bulges) {
+  static const Mesh kSphere = shapes::Sphere(kRadius, 32);
+  static const MeshPtr kPlain = InHalves(kSphere);
+  return bulges ? InHalves(Mesh(kSphere).Append(*bulges)) : kPlain;
+}
+
+void AddMarkings(Node& parent, const BallLook& look) {
+  const Material markings{.texture = Picture(look.markings).Decal(),
+                          .emission = kTrimmingGlow,
+                          .blend = Blend::Transparent,
+                          .order = kMarkingsOrder};
+  AddModel(parent, "Markings", BallDecalMesh(), Share(markings));
 }
 
 void AddLook(BallScript& ball, const BallLook& look) {
@@ -61,7 +74,7 @@ void AddLook(BallScript& ball, const BallLook& look) {
   Node& model = ball.innerRotateObject->AddChild("Model");
   ball.model = &model;
   model.Add<ClothCollider>(kNetClearance);
-  ball.renderer = &AddModel(model, "Sphere", BallMesh(),
+  ball.renderer = &AddModel(model, "Sphere", BallMesh(look.bulges),
                             Share(Material{.texture = look.pattern, .gloss = look.gloss}));
 
   if (look.hasShine) ball.shineObject = &AddShine(model);
@@ -70,7 +83,12 @@ void AddLook(BallScript& ball, const BallLook& look) {
     ball.face->ball = &ball;
   }
   ball.autoTurn = true;
-  if (look.decorate) look.decorate(model);
+  // A muzzle or an eye patch has to lean with the face.
+  if (!look.markings.empty()) AddMarkings(ball.face ? ball.face->node() : model, look);
+  if (look.trimmings) {
+    AddModel(model, "Trimmings", look.trimmings,
+             Share(Material{.emission = kTrimmingGlow, .gloss = look.gloss}));
+  }
 }
 
 BallScript& AddBall(Node& node, const BallLook& look) {

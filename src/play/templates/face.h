@@ -14,7 +14,8 @@ MeshPtr BallDecalMesh();
 
 // Whatever lies on a ball is drawn in this order, and before all else that is see-through.
 enum BallDecalOrder {
-  kSlimeOrder = -11,
+  kMarkingsOrder = -12,
+  kSlimeOrder,
   kFadingBallOrder,
   kMouthOrder,
   kShineOrder,
