@@ -13,6 +13,8 @@
 #include "platform/base/chance.h"
 #include "platform/storage/preferences.h"
 #include "platform/ui/text.h"
+#include "rewards/prizes/claim_reward_popup_view.h"
+#include "rewards/prizes/reward_data.h"
 #include "screens/game/skip_button.h"
 #include "screens/game/undo_button_script.h"
 #include "screens/popups/popup_view.h"
@@ -24,6 +26,8 @@ namespace {
 // From this many restarts on, the offer to skip is sometimes held back.
 constexpr int kManyRestarts = 6;
 constexpr float kChanceOfNoSkip = 0.2f;
+
+constexpr char kNextRVLevelKey[] = "nextRVLevel";
 
 GameManager& game() { return *GameManager::instance; }
 bool ShowsDeveloperNotes() { return Preferences::Get().GetInt("show_fps_2021") == 1; }
@@ -41,6 +45,7 @@ void GameView::Show() {
   hintDebugText->node().SetActive(ShowsDeveloperNotes());
   if (ShowsDeveloperNotes()) UpdateHintDebugText();
   RefreshSkipButton();
+  if (QBTune::gameGlobalsRemoteTune.RVOffer) ShowRVOffer();
 }
 
 void GameView::Hide() {
@@ -131,6 +136,23 @@ void GameView::RewardedVideoToSkipCompleted(bool success) {
     QBAnalyticsManager::instance->didShowRewardedVideo("skip");
   }
   RefreshSkipButton();
+}
+
+int GameView::nextRVLevel() {
+  const int stored = Preferences::Get().GetInt(kNextRVLevelKey);
+  return stored != 0 ? stored : QBTune::gameGlobalsRemoteTune.firstRVOfferLevel;
+}
+
+void GameView::ShowRVOffer() {
+  if (!game().adverts().IsRewardedVideoAvailable()) return;
+  if (nextRVLevel() == 0 || PlayerData::score() < nextRVLevel()) return;
+  ClaimRewardPopupView::instance->ShowRV(RewardData::Load("Hint1"),
+                                         Bind(this, &GameView::DidHideRVPopup));
+}
+
+void GameView::DidHideRVPopup() {
+  Preferences::Get().SetInt(kNextRVLevelKey,
+                            PlayerData::score() + QBTune::gameGlobalsRemoteTune.nextRVOfferLevel);
 }
 
 void GameView::UpdateHintDebugText() {

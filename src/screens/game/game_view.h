@@ -34,6 +34,13 @@ class GameView : public ViewScript {
   void RefreshSkipButton();
   void SkipButtonTapped();
 
+  // --- The offer of a solution for a video
+
+  // The score from which it is next made. 0 means never.
+  static int nextRVLevel();
+  void ShowRVOffer();
+  void DidHideRVPopup();
+
   // --- Downloads of solutions, and the developers' note on the level's stored one
 
   void UpdateHintDebugText();

@@ -2,6 +2,7 @@
 
 #include "platform/scene/node.h"
 #include "platform/ui/canvas.h"
+#include "rewards/prizes/prize_layouts.h"
 #include "screens/layouts/game_layout.h"
 #include "screens/layouts/picker_layouts.h"
 #include "screens/layouts/popup_layouts.h"
@@ -26,6 +27,8 @@ void BuildGameCanvas(Node& node) {
   node.AddChild("GameOverView", BuildGameOverView);
   node.AddChild("SettingsView", BuildSettingsView);
   node.AddChild("CreditsView", BuildCreditsView);
+  node.AddChild("RewardPopup", BuildRewardPopup);
+  node.AddChild("ClaimRewardPopupView", BuildClaimRewardPopupView);
   node.AddChild("SmallPopupView", BuildSmallPopupView);
   node.AddChild("PopupView", BuildPopupView);
 }

@@ -10,6 +10,7 @@
 #include "platform/input/input.h"
 #include "platform/scene/node.h"
 #include "platform/ui/text.h"
+#include "rewards/prizes/reward_popup_script.h"
 #include "screens/pickers/insane_button_script.h"
 #include "screens/start/progress_hop.h"
 #include "screens/start/stage_banner.h"
@@ -127,6 +128,17 @@ void StartView::HopTo(const NextLevelInfo& next) {
   // A level that was unlocked just now starts out locked, for the hop to reveal.
   nextLevel->UpdateCell(!next.levelWasUnlocked, db.IsLevelSolved(next.level_id), false);
   hop->JumpToLevel(next);
+}
+
+void StartView::ShowRewardPopup(int reward_id) {
+  active = false;
+  RewardPopupScript::instance->Show(reward_id);
+  if (nextLevel) PlayerData::SetLevelID(nextLevel->level_id);
+}
+
+void StartView::HideRewardPopup() {
+  if (nextLevel) nextLevel->HideChest();
+  RewardPopupScript::instance->Hide();
 }
 
 void StartView::RewardPopupDidHide(bool play) {

@@ -29,6 +29,8 @@ class StartView : public ViewScript {
   // Puts the ball on the current level, and sends it on to the level that the last one led to.
   void ShowCurrent();
   void PlayButtonTapped();
+  void ShowRewardPopup(int reward_id);
+  void HideRewardPopup();
   // The popup of a chest has gone: either the level starts or the ball hops onto its button.
   void RewardPopupDidHide(bool play);
 

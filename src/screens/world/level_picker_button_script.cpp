@@ -7,6 +7,7 @@
 #include "platform/render/mesh_renderer.h"
 #include "platform/scene/node.h"
 #include "platform/ui/world_label.h"
+#include "screens/start/start_view.h"
 #include "screens/ui_manager.h"
 #include "screens/world/chest_script.h"
 #include "screens/world/new_stage_script.h"
@@ -100,6 +101,7 @@ bool LevelPickerButtonScript::HasRewardToClaim() const {
 
 void LevelPickerButtonScript::OpenChest() {
   chest->Open();
+  StartView::instance->ShowRewardPopup(userReward->reward_id);
   RedeemReward();
 }
 
