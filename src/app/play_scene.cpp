@@ -23,6 +23,7 @@
 #include "play/templates/board_effects.h"
 #include "play/templates/liquids.h"
 #include "play/templates/solution_arrow.h"
+#include "rewards/notifications/qb_notification_manager.h"
 
 namespace scoopwell {
 namespace {
@@ -98,6 +99,7 @@ void BuildPlayScene(Node& top) {
   AddFrameRateKeeper(top, level);
   AddGameManager(top, level);
   top.AddChild("QBAnalyticsManager").Add<QBAnalyticsManager>();
+  top.AddChild("QBNotificationManager").Add<QBNotificationManager>();
 }
 
 }  // namespace scoopwell

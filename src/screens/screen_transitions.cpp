@@ -11,6 +11,7 @@
 #include "platform/scene/node.h"
 #include "platform/ui/controls/button.h"
 #include "play/board/board_frame_script.h"
+#include "rewards/offline_ad/offline_ad_script.h"
 #include "screens/game/game_view.h"
 #include "screens/game/level_plate_script.h"
 #include "screens/game/undo_button_script.h"
@@ -59,6 +60,7 @@ void EnterMainView() {
   } else {
     game().SetupMainMenu(false);
   }
+  Hide<OfflineAdScript>();
   HideLevelScreens();
   HideMenus();
   SetBackState(GameState::mainView);

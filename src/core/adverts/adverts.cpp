@@ -8,6 +8,7 @@
 #include "platform/base/device.h"
 #include "platform/base/time.h"
 #include "platform/services/hexfold_kit.h"
+#include "rewards/offline_ad/offline_ad_script.h"
 #include "screens/settings/settings_view.h"
 
 namespace scoopwell {
@@ -16,15 +17,21 @@ namespace {
 // A new player sees no interstitial before solving this many levels.
 constexpr int kLeastScoreForInterstitials = 2;
 constexpr float kDevelopmentBannerHeight = 40;
+// The least game time, in seconds, from any full-screen advert to a house advert.
+constexpr float kOfflineAdInterval = 60;
 
 bool BannersAreAllowed() {
   return GameManager::instance->localDB->GetAppConfigInt("disable_banners", 0) != 1 &&
          HexfoldKit::Get().cohort() != "NoBannerAd" && QBTune::adsFrequency().showBanner;
 }
 
-bool IsInterstitialReady() {
-  return PlayerData::score() >= kLeastScoreForInterstitials &&
-         HexfoldKit::Get().IsInterstitialAvailable();
+bool IsNewPlayer() { return PlayerData::score() < kLeastScoreForInterstitials; }
+
+bool IsInterstitialReady() { return !IsNewPlayer() && HexfoldKit::Get().IsInterstitialAvailable(); }
+
+bool OfflineAdsAreAllowed() {
+  return !IsNewPlayer() && !HexfoldKit::Get().isRegionalEdition() &&
+         GameManager::instance->localDB->GetAppConfigInt("offline_ads_v2", 1) == 1;
 }
 
 }  // namespace
@@ -57,7 +64,8 @@ void Adverts::HideBannerAd() {
 }
 
 void Adverts::OfferInterstitialOnLevelUp() {
-  if (QBTune::adsFrequency().interstitialBeforeLevelComplete || !IsInterstitialReady()) return;
+  if (QBTune::adsFrequency().interstitialBeforeLevelComplete) return;
+  if (!IsInterstitialReady()) return OfferOfflineAd();
   Log("•••HexfoldKit.ShowInterstitial()");
   lastInterstitialTime = Time::Get().now();
   GameManager::instance->PausePhysics();
@@ -67,7 +75,7 @@ void Adverts::OfferInterstitialOnLevelUp() {
 void Adverts::OfferInterstitialOnRestart() {
   GameManager& game = *GameManager::instance;
   if (game.restartsFSFree <= QBTune::adsFrequency().interstitialFreeRestarts) return;
-  if (!IsInterstitialReady()) return;
+  if (!IsInterstitialReady()) return OfferOfflineAd();
   game.PausePhysics();
   game.restartsFSFree = 0;
   ShowInterstitial(&Adverts::InterstitialClosed);
@@ -77,6 +85,14 @@ bool Adverts::OfferInterstitialOnBack() {
   if (shownAds > 0 || !IsInterstitialReady()) return false;
   ShowInterstitial(&Adverts::BackInterstitialClosed);
   return true;
+}
+
+void Adverts::OfferOfflineAd() {
+  const float now = Time::Get().now();
+  if (now - lastInterstitialTime <= kOfflineAdInterval || !OfflineAdsAreAllowed()) return;
+  GameManager::instance->PausePhysics();
+  lastInterstitialTime = now;
+  OfflineAdScript::instance->Show(Bind(this, &Adverts::OfflineAdClosed));
 }
 
 void Adverts::ShowInterstitial(void (Adverts::*closed)(bool)) {

@@ -20,8 +20,8 @@ class Adverts : public Component {
   void BannerWillShow(float height);
   void HideBannerAd();
 
-  // Each shows an interstitial when one is due at that moment. The last answers whether it did, in
-  // which case going back follows the advert.
+  // Each shows an interstitial when one is due at that moment. The first two fall back on the house
+  // advert. The last answers whether it showed one, in which case going back follows the advert.
   void OfferInterstitialOnLevelUp();
   void OfferInterstitialOnRestart();
   bool OfferInterstitialOnBack();
@@ -43,6 +43,7 @@ class Adverts : public Component {
   int shownAds = 0;
 
  private:
+  void OfferOfflineAd();
   void ShowInterstitial(void (Adverts::*closed)(bool));
   bool CountInterstitial(bool didShowAd);
 

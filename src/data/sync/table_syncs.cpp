@@ -8,6 +8,7 @@
 #include "data/sync/reply_rows.h"
 #include "platform/base/device.h"
 #include "platform/storage/database.h"
+#include "rewards/notifications/qb_notification_manager.h"
 #include "screens/ui_manager.h"
 
 namespace scoopwell {
@@ -99,6 +100,7 @@ void ContentSync::SyncStages(std::string_view last_sync) {
       .AsEditorIf(IsDevelopment())
       .Send([this](const Reply& reply) {
         if (Apply(db_, kStages, reply)) ReapplyLevelSet(db_);
+        QBNotificationManager::ScheduleLocalNotifications();
       });
 }
 

@@ -4,6 +4,7 @@
 #include "platform/ui/canvas.h"
 #include "rewards/prizes/prize_layouts.h"
 #include "screens/layouts/game_layout.h"
+#include "screens/layouts/offline_ad_layout.h"
 #include "screens/layouts/picker_layouts.h"
 #include "screens/layouts/popup_layouts.h"
 #include "screens/layouts/result_layouts.h"
@@ -25,6 +26,7 @@ void BuildGameCanvas(Node& node) {
   node.AddChild("TutorialHand", BuildTutorialHand);
   node.AddChild("LevelCompleteView", BuildLevelCompleteView);
   node.AddChild("GameOverView", BuildGameOverView);
+  node.AddChild("OfflineAd", BuildOfflineAd);
   node.AddChild("SettingsView", BuildSettingsView);
   node.AddChild("CreditsView", BuildCreditsView);
   node.AddChild("RewardPopup", BuildRewardPopup);
