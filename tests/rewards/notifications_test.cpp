@@ -18,11 +18,14 @@ using testing::StartsWith;
 
 const auto& Pending() { return Notifications::Get().pending(); }
 
-void ReleaseIn(Database& database, int stage_id, double seconds) {
+void AddStageDueIn(Database& database, int stage_id, double seconds) {
+  rows::Stage stage = LocalDB::instance->GetStageForID(1).value();
+  stage.id = stage_id;
+  stage.sort_order = static_cast<float>(stage_id);
+  stage.last_change = "2099-01-01 00:00:00";
   const std::string date = WallClock::Get().UtcNow().AddSeconds(seconds).ToString();
-  database.Execute("UPDATE Stage SET stagedata = ?, last_change = ? WHERE id = ?",
-                   R"({"release_date": ")" + date + R"("})", std::string("2099-01-01 00:00:00"),
-                   stage_id);
+  stage.stagedata = R"({"release_date": ")" + date + R"("})";
+  database.Insert(stage);
 }
 
 auto ReleaseDueIn(double seconds, double tolerance = 2) {
@@ -34,10 +37,9 @@ using NotificationsTest = GameFixture;
 
 TEST_F(NotificationsTest, ComingStagesAreAnnouncedOnlyInTheBackgroundAndWithPermission) {
   LocalDB& db = *LocalDB::instance;
-  const auto stages = db.GetStages(rows::Stage::kMainPicker);
-  ReleaseIn(db.content(), stages.at(0).id, -86400);
-  ReleaseIn(db.content(), stages.at(1).id, 90090);
-  ReleaseIn(db.content(), stages.at(2).id, 3 * 86400);
+  AddStageDueIn(db.content(), 901, -86400);
+  AddStageDueIn(db.content(), 902, 90090);
+  AddStageDueIn(db.content(), 903, 3 * 86400);
   Drive("background");
   EXPECT_THAT(Pending(), IsEmpty());
 
@@ -63,10 +65,9 @@ TEST_F(NotificationsTest, ADeveloperGetsThreeTestNotifications) {
   LocalDB::instance->user_id = "7";
   QBNotificationManager::RequestPermission();
   Drive("clock \"2030-01-01 10:00:00\"\nbackground");
-  EXPECT_THAT(Pending(),
-              ElementsAre(FieldsAre("", "Time is 2030-01-01 10:00:30", 30, "badge:1"),
-                          FieldsAre("Test", StartsWith("Time is"), 45, "badge:1"),
-                          FieldsAre(StartsWith("Time is"), "", 60, "badge:1")));
+  EXPECT_THAT(Pending(), ElementsAre(FieldsAre("", "Time is 2030-01-01 10:00:30", 30, "badge:1"),
+                                     FieldsAre("Test", StartsWith("Time is"), 45, "badge:1"),
+                                     FieldsAre(StartsWith("Time is"), "", 60, "badge:1")));
 }
 
 using NotificationSyncTest = ServerFixture;
@@ -74,7 +75,7 @@ using NotificationSyncTest = ServerFixture;
 TEST_F(NotificationSyncTest, AReleaseDateFromTheServerIsScheduled) {
   Launch();
   QBNotificationManager::RequestPermission();
-  ReleaseIn(server(), LocalDB::instance->GetStages(rows::Stage::kMainPicker).at(1).id, 86400);
+  AddStageDueIn(server(), 901, 86400);
   Drive("relaunch");
   RunUntil([] { return !Pending().empty(); });
   EXPECT_THAT(Pending(), ElementsAre(ReleaseDueIn(86400, 600)));

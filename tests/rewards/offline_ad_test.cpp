@@ -3,6 +3,7 @@
 #include "data/player_data.h"
 #include "platform/base/device.h"
 #include "platform/base/time.h"
+#include "platform/storage/database.h"
 #include "play/ball/ball_script.h"
 #include "rewards/offline_ad/offline_ad_script.h"
 #include "support/level_fixture.h"

@@ -11,7 +11,11 @@ void AddScenery(Node& screen) {
   AddPicture(screen, "Loading/DaySky", at::Fill()).keepAspect = false;
   AddPicture(screen, "Pickers/Clouds", at::Top({520, 240}));
   AddAnimator(AddPicture(screen, "Effects/Rays", at::Size(760, 760)).node()).defaultState = "Spin";
-  AddPicture(screen, "Backdrops/Dunes", at::BottomBar(420)).keepAspect = false;
+  // The horizon keeps to the middle of the screen, so that the bucket stands on sand.
+  AddPicture(AddBox(screen, "Ground",
+                    {.anchorMin = Vec2(0), .anchorMax = {1, 0.5f}, .sizeDelta = Vec2(0)}),
+             "Backdrops/Dunes", at::Fill(0, -100, 0, 0))
+      .keepAspect = false;
 }
 
 // The close button covers the countdown's dial when it takes over.
@@ -34,7 +38,7 @@ void BuildOfflineAd(Node& node) {
   AddPicture(screen, "Illustrations/ToyBucket", at::Center({300, 300}, {0, 20}));
 
   Node& card = AddPanel(screen, "Offer", at::Center({310, 160}, {0, -215}));
-  AddLabel(card, Localized("Find your next puzzle in the store."), at::TopBar(50, {20, 14}));
+  AddLabel(card, Localized("Find your next puzzle."), at::TopBar(50, {20, 14}));
   AddButton(card, "ok", at::Bottom({230, 62}, 22), {kPrimary, Localized("Take a look"), "Play"})
       .OnClick(&view, &OfflineAdScript::OKButtonTapped);
   AddCountdown(view);
