@@ -19,9 +19,12 @@ std::string LocalDB::GetVersion(std::string_view name) const {
       .value_or(std::string(rows::kNeverSynced));
 }
 
+// Always through the content connection, so that it can share a transaction with the rows.
 void LocalDB::UpdateVersion(std::string_view name, std::string_view last_change) {
-  cursorFile().Execute("INSERT OR REPLACE INTO Version (name, last_change) VALUES (?, ?)", name,
-                       last_change);
+  const char* schema = &cursorFile() == &content() ? "main" : "PlayerDB";
+  content().Execute(
+      fmt::format("INSERT OR REPLACE INTO {}.Version (name, last_change) VALUES (?, ?)", schema),
+      name, last_change);
 }
 
 int LocalDB::GetAppConfigInt(std::string_view prop, int defaultValue) const {

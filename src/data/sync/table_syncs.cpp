@@ -49,19 +49,20 @@ class DurableCommits {
   const int before_;
 };
 
-// The rows and the cursor lie in two files with a write-ahead log each, which no transaction can
-// span. So the rows go first, all or none and all the way to the disk: a crash or a power cut then
-// leaves the cursor behind at worst, and the same rows are fetched again.
+// The rows and the cursor are one transaction over two files. With write-ahead logs those commit
+// one after the other, the rows first and all the way to the disk: a crash or a power cut in
+// between leaves the cursor behind, and the same rows are fetched again.
 bool Apply(LocalDB& db, const Table& table, const Reply& reply) {
   const std::string cursor = reply["last_sync"].Text();
   if (!reply.hasData() || cursor.empty()) return false;
-  {
-    const DurableCommits durable(db.content());
+  const DurableCommits durable(db.content());
+  return db.content().Transaction([&] {
     if (!table.store(db, reply[table.name])) return false;
-  }
-  db.UpdateVersion(table.name, cursor);
-  if (IsDevelopment() && !table.reviewCursor.empty()) db.UpdateVersion(table.reviewCursor, cursor);
-  return true;
+    db.UpdateVersion(table.name, cursor);
+    if (IsDevelopment() && !table.reviewCursor.empty())
+      db.UpdateVersion(table.reviewCursor, cursor);
+    return true;
+  });
 }
 
 // The server's stages know nothing of the level set that this player was given.

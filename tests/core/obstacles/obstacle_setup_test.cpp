@@ -24,6 +24,15 @@ class ObstacleSetupTest : public LevelFixture {
   }
 };
 
+TEST_F(ObstacleSetupTest, EveryKindIsBuiltWithAllItsArt) {
+  for (int kind = 0; kind < CountOf<ObstacleType>(); ++kind) {
+    const auto type = static_cast<ObstacleType>(kind);
+    PlayWith({{.type = type}});
+    EXPECT_NE(object(0), nullptr) << NameOf(type);
+    Drive("wait 0.2\nexpect missing/count = 0");
+  }
+}
+
 TEST_F(ObstacleSetupTest, HolesTurnWithTheirObstacle) {
   // Each stands at (20, 20) and points up. Offsets are from there.
   struct Case {
