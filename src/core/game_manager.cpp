@@ -26,6 +26,7 @@
 #include "platform/scene/scene.h"
 #include "platform/services/hexfold_kit.h"
 #include "platform/storage/preferences.h"
+#include "rewards/skins/skins_view.h"
 #include "screens/game/tutorial_hand_script.h"
 #include "screens/ui_manager.h"
 
@@ -138,6 +139,7 @@ void GameManager::MoveHandWithPointer() {
 }
 
 void GameManager::OnStep() {
+  if (SkinsView::instance && SkinsView::instance->active) return;
   const bool playing = UIManager::state == GameState::gameView;
   // The game-over screen offers a skip too.
   const bool canSkip = playing || UIManager::state == GameState::gameOverView;

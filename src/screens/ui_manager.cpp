@@ -16,6 +16,7 @@
 #include "platform/ui/rect_transform.h"
 #include "platform/ui/text.h"
 #include "rewards/notifications/qb_notification_manager.h"
+#include "rewards/skins/skins_view.h"
 #include "screens/game/game_view.h"
 #include "screens/game/skip_button.h"
 #include "screens/pickers/level_cell_script.h"
@@ -111,6 +112,7 @@ int UIManager::CountProgress(const rows::Level& level, bool firstTime) {
   const int picker = db.GetPickerIDforStageID(level.stage_id);
   const int total = db.GetNumberOfStageLevels(picker);
   const int solved = db.GetNumberOfSolvedLevels(picker);
+  if (SkinsView::IsOfferDue(solved)) SkinsView::instance->ShowOffer();
   Log("solved {} of {} in picker {}", solved, total, picker);
   if (picker != kMainPicker) return solved;
   if (firstTime && solved == total) {

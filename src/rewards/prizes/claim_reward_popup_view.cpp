@@ -11,6 +11,7 @@
 #include "platform/scene/node.h"
 #include "platform/ui/controls/button.h"
 #include "rewards/prizes/prize_card.h"
+#include "rewards/skins/skins_view.h"
 #include "screens/game/undo_button_script.h"
 
 namespace scoopwell {
@@ -78,7 +79,7 @@ Routine ClaimRewardPopupView::Show_CR(float delay) {
 void ClaimRewardPopupView::SecurePrize() {
   if (const SkinRewardData* skin = AsSkin(rewardData_)) {
     if (std::ranges::count(PlayerData::earnedSkins(), skin->skinType) == 0) {
-      PlayerData::AddEarnedSkins(skin->skinType);
+      SkinsView::GetRewardSkin(skin->skinType);
     }
     return;
   }

@@ -3,6 +3,7 @@
 #include "platform/scene/node.h"
 #include "platform/ui/canvas.h"
 #include "rewards/prizes/prize_layouts.h"
+#include "rewards/skins/skins_layout.h"
 #include "screens/layouts/game_layout.h"
 #include "screens/layouts/offline_ad_layout.h"
 #include "screens/layouts/picker_layouts.h"
@@ -26,6 +27,7 @@ void BuildGameCanvas(Node& node) {
   node.AddChild("TutorialHand", BuildTutorialHand);
   node.AddChild("LevelCompleteView", BuildLevelCompleteView);
   node.AddChild("GameOverView", BuildGameOverView);
+  node.AddChild("SkinsView", BuildSkinsView);
   node.AddChild("OfflineAd", BuildOfflineAd);
   node.AddChild("SettingsView", BuildSettingsView);
   node.AddChild("CreditsView", BuildCreditsView);

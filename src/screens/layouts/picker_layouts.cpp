@@ -2,6 +2,7 @@
 
 #include "platform/ui/canvas.h"
 #include "platform/ui/controls/slider.h"
+#include "rewards/skins/skins_layout.h"
 #include "screens/layouts/game_layout.h"
 #include "screens/layouts/stage_page_layout.h"
 #include "screens/layouts/widgets.h"
@@ -80,6 +81,10 @@ void BuildInsaneView(Node& node) {
   Node& zone = AddSafeZone(*view.container);
   view.stagePicker = &AddPicker(view, zone, Localized("INSANE LEVELS"), true);
   AddPicture(zone, "Difficulty/Insane", at::TopRight({50, 50}, {11, 13}));
+  // It covers the emblem while there is a skin shop.
+  view.skinsbutton = &AddSkinsButton(zone, at::TopRight(kIconButton, {10, 12}))
+                          .OnClick(&view, &InsaneView::SkinsButtonTapped)
+                          .node();
   view.playButton =
       &AddButton(*zone.Find("Foot"), "play", at::Center({140, 68}), {kPrimary, "", "Play"})
            .OnClick(&view, &InsaneView::NextLevelTapped)

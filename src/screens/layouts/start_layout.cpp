@@ -2,6 +2,7 @@
 
 #include "platform/ui/canvas.h"
 #include "platform/ui/layout_group.h"
+#include "rewards/skins/skins_layout.h"
 #include "screens/layouts/game_layout.h"
 #include "screens/layouts/picker_layouts.h"
 #include "screens/layouts/widgets.h"
@@ -68,6 +69,9 @@ void AddSideButtons(Node& zone, StartView& view) {
   const Vec2 size(kIconButton.x, 480);
   Node& left = AddSide(zone, "LeftSide", at::TopLeft(size, kEdgeMargin));
   AddSideButton(left, "stages", "Stages").OnClick(&view, &ViewScript::StageButtonTapped);
+  view.skinsbutton = &AddSkinsButton(left, at::Center(kIconButton))
+                          .OnClick(&view, &StartView::SkinsButtonTapped)
+                          .node();
 
   Node& right = AddSide(zone, "RightSide", at::TopRight(size, kEdgeMargin));
   AddSideButton(right, "settings", "Settings").OnClick(&view, &ViewScript::SettingsButtonTapped);

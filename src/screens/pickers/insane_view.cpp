@@ -1,10 +1,12 @@
 #include "screens/pickers/insane_view.h"
 
 #include "core/game_globals.h"
+#include "core/qb_tune.h"
 #include "data/local_db.h"
 #include "data/player_data.h"
 #include "platform/scene/node.h"
 #include "platform/storage/preferences.h"
+#include "rewards/skins/skins_view.h"
 #include "screens/pickers/stage_picker.h"
 #include "screens/ui_manager.h"
 
@@ -25,6 +27,7 @@ void InsaneView::Show() {
   ViewScript::Show();
   stagePicker->Init();
   stagePicker->Setup(0);
+  skinsbutton->SetActive(QBTune::gameGlobalsRemoteTune.skinsShop);
 
   const LocalDB& db = *LocalDB::instance;
   if (Preferences::Get().GetInt(kSeenKey) != 1 &&
@@ -40,6 +43,8 @@ void InsaneView::Unlock(int stageID) {
   stagePicker->Init();
   stagePicker->Unlock(stageID);
 }
+
+void InsaneView::SkinsButtonTapped() { SkinsView::instance->SkinsButtonTapped(); }
 
 void InsaneView::NextLevelTapped() {
   const int next = PlayerData::next_insane_level_id();

@@ -21,9 +21,11 @@ class InsaneView : public ViewScript {
   // Shows the picker and plays the opening of that stage.
   void Unlock(int stageID);
   void NextLevelTapped();
+  void SkinsButtonTapped();
 
   StagePicker2* stagePicker = nullptr;
   Node* playButton = nullptr;
+  Node* skinsbutton = nullptr;
 };
 
 }  // namespace scoopwell

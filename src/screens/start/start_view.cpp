@@ -11,6 +11,7 @@
 #include "platform/scene/node.h"
 #include "platform/ui/text.h"
 #include "rewards/prizes/reward_popup_script.h"
+#include "rewards/skins/skins_view.h"
 #include "screens/pickers/insane_button_script.h"
 #include "screens/start/progress_hop.h"
 #include "screens/start/stage_banner.h"
@@ -52,6 +53,7 @@ void StartView::OnCreate() {
 void StartView::Show() {
   ViewScript::Show();
   ShowWorld(true);
+  skinsbutton->SetActive(QBTune::gameGlobalsRemoteTune.skinsShop);
   if (!std::exchange(didSetup_, true)) {
     FindCurrentDefaultStageID();
     LookForNewLevels();
@@ -147,6 +149,10 @@ void StartView::RewardPopupDidHide(bool play) {
   if (!nextLevel) return;
   hop->JumpFromChest();
   PlayerData::SetLevelID(nextLevel->level_id);
+}
+
+void StartView::SkinsButtonTapped() {
+  if (TakesTaps()) SkinsView::instance->SkinsButtonTapped();
 }
 
 void StartView::PlayButtonTapped() {

@@ -31,6 +31,7 @@ class StartView : public ViewScript {
   void PlayButtonTapped();
   void ShowRewardPopup(int reward_id);
   void HideRewardPopup();
+  void SkinsButtonTapped();
   // The popup of a chest has gone: either the level starts or the ball hops onto its button.
   void RewardPopupDidHide(bool play);
 
@@ -66,6 +67,7 @@ class StartView : public ViewScript {
   ProgressHop* hop = nullptr;
   StageBanner* banner = nullptr;
   Text* levelLabel = nullptr;
+  Node* skinsbutton = nullptr;
   Animator* playButtonAnim = nullptr;
   InsaneButtonScript* insaneButton = nullptr;
 
