@@ -12,6 +12,7 @@
 #include "platform/ui/controls/button.h"
 #include "play/board/board_frame_script.h"
 #include "rewards/offline_ad/offline_ad_script.h"
+#include "rewards/shop/shop_view.h"
 #include "screens/game/game_view.h"
 #include "screens/game/level_plate_script.h"
 #include "screens/game/undo_button_script.h"
@@ -155,6 +156,9 @@ void EnterRewardLadderView() {
 void UIManager::StateDidChange(GameState newState) {
   if (newState == state) return Log("State was already set:{}", NameOf(state));
 
+  // The shop can lie over any screen.
+  Hide<ShopView>();
+
   // clang-format off
   switch (newState) {
     case GameState::mainView:            EnterMainView(); break;
@@ -169,8 +173,7 @@ void UIManager::StateDidChange(GameState newState) {
     case GameState::gameView:
       if (!EnterGameView()) return StateDidChange(GameState::mainView);
       break;
-    // A state with no screen would have no way out.
-    case GameState::shopView:            return Log("There is no shop to show");
+    case GameState::shopView:            Show<ShopView>(); break;
     case GameState::loading:
     case GameState::nextLevel:           break;
   }

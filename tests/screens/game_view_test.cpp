@@ -30,12 +30,12 @@ TEST_F(GameViewTest, UndoSpendsOneForEachStrokeButTheFirst) {
   Drive("dig 30,30 35,30");
 
   PlayerData::SetUndos(1);
-  for (int tap = 0; tap < 2; ++tap) {  // The second finds none left.
+  for (int tap = 0; tap < 2; ++tap) {  // The second finds none left, and opens the shop.
     Drive("tap undo\nexpect undos = 0\nexpect texts has 0");
     EXPECT_NEAR(sandArea(), afterSecond, 0.1f);
   }
   PlayerData::SetUndos(1);
-  Drive("tap undo");
+  Drive("tap close\ntap undo");
   EXPECT_NEAR(sandArea(), afterFirst, 0.1f);
   Drive("tap undo\nwait 0.1\nexpect undos = 0\nexpect controls/name lacks undo");
   EXPECT_NEAR(sandArea(), whole, 0.1f);

@@ -18,6 +18,8 @@
 #include "editor/level_editor.h"
 #include "platform/base/log.h"
 #include "platform/base/time.h"
+#include "platform/ui/animator.h"
+#include "rewards/shop/shop_view.h"
 #include "screens/popups/popup_view.h"
 #include "screens/ui_manager.h"
 
@@ -42,8 +44,13 @@ bool HintsAreFree() {
          GameGlobals::freeSolutions;
 }
 
+void SendToShop() {
+  UIManager::StateDidChange(GameState::shopView);
+  if (QBTune::gameGlobalsRemoteTune.dailyRVSolution) ShopView::instance->RVHintAnim->Play("Bounce");
+}
+
 void TellOutOfSolutions() {
-  if (!QBTune::gameGlobalsRemoteTune.dailyFreeSolutions) return;
+  if (!QBTune::gameGlobalsRemoteTune.dailyFreeSolutions) return SendToShop();
   PopupView::instance->Setup("Out of Solutions!", "Come back tomorrow for more free Solutions.",
                              "OK", {}, {}, "Solution_Empty");
 }

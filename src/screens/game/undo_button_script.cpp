@@ -7,6 +7,7 @@
 #include "platform/ui/animator.h"
 #include "platform/ui/controls/button.h"
 #include "platform/ui/text.h"
+#include "rewards/shop/shop_view.h"
 #include "screens/ui_manager.h"
 
 namespace scoopwell {
@@ -20,18 +21,32 @@ void UndoButtonScript::Setup() {
 }
 
 void UndoButtonScript::Tapped() {
+  inside_ = false;
   SandDigger& digger = GameManager::instance->digger();
   // Taking back the first stroke is a restart, which is free.
   if (PlayerData::undos() > 0 || digger.savedSand.size() < 2) {
     Audio::Get().PlayOneShot("Undo");
     digger.RestoreStateForUndo();
+  } else {
+    OpenShop();
   }
   Setup();
+}
+
+void UndoButtonScript::OpenShop() {
+  ShopView::instance->Show();
+  ShopView::instance->RVUndoAnim->Play("BigBounce");
+}
+
+// A button with nothing to take back gets no click, but an empty one still leads to the shop.
+void UndoButtonScript::Released() {
+  if (inside_ && PlayerData::undos() == 0 && !button->interactable) OpenShop();
 }
 
 void UndoButtonScript::BounceNow() { animator->Play("Bounce"); }
 
 void UndoButtonScript::OnPointerDown(const PointerEvent&) {
+  inside_ = true;
   if (PlayerData::undos() == 0) badgeAnimator->Play("BigBounce");
 }
 

@@ -16,6 +16,10 @@ class UndoButtonScript : public Component {
   // After anything that changes the count, or whether there is a stroke to take back.
   void Setup();
   void Tapped();
+  // Over the level, which stays as it was dug.
+  void OpenShop();
+  void Released();
+  void Exit() { inside_ = false; }
   void BounceNow();
   // The button bounces when it next becomes usable.
   void PrepareBounce() { willBounce_ = true; }
@@ -23,6 +27,8 @@ class UndoButtonScript : public Component {
   void OnCreate() override { instance = this; }
   void OnStart() override { Setup(); }
   void OnPointerDown(const PointerEvent&) override;
+  void OnPointerUp(const PointerEvent&) override { Released(); }
+  void OnPointerExit(const PointerEvent&) override { Exit(); }
 
   Button* button = nullptr;
   Text* label = nullptr;
@@ -31,6 +37,8 @@ class UndoButtonScript : public Component {
 
  private:
   bool willBounce_ = false;
+  // The finger that pressed the button is still on it.
+  bool inside_ = false;
 };
 
 }  // namespace scoopwell

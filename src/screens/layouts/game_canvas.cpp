@@ -3,6 +3,7 @@
 #include "platform/scene/node.h"
 #include "platform/ui/canvas.h"
 #include "rewards/prizes/prize_layouts.h"
+#include "rewards/shop/shop_layout.h"
 #include "rewards/skins/skins_layout.h"
 #include "screens/layouts/game_layout.h"
 #include "screens/layouts/offline_ad_layout.h"
@@ -31,6 +32,7 @@ void BuildGameCanvas(Node& node) {
   node.AddChild("OfflineAd", BuildOfflineAd);
   node.AddChild("SettingsView", BuildSettingsView);
   node.AddChild("CreditsView", BuildCreditsView);
+  node.AddChild("ShopView", BuildShopView);
   node.AddChild("RewardPopup", BuildRewardPopup);
   node.AddChild("ClaimRewardPopupView", BuildClaimRewardPopupView);
   node.AddChild("SmallPopupView", BuildSmallPopupView);

@@ -21,12 +21,6 @@ constexpr float kFootHeight = 92;
 constexpr Vec2 kArrowSize{60, 64};
 constexpr ButtonColors kInsane{Color::Hex(0x9466FF), Color::Hex(0x5B35B8), kWhite};
 
-void AddDayBackdrop(Node& screen) {
-  AddPicture(screen, "Loading/DaySky", at::Fill()).keepAspect = false;
-  AddPicture(screen, "Pickers/Clouds", at::Top({520, 240}));
-  AddPicture(screen, "Backdrops/Dunes", at::BottomBar(420)).keepAspect = false;
-}
-
 void AddInsaneBackdrop(Node& screen) {
   AddPicture(screen, "Pickers/InsaneSky", at::Fill()).keepAspect = false;
   AddPicture(screen, "Settings/Stars", at::Center({840, 840}));
@@ -69,6 +63,12 @@ StagePicker2& AddPicker(ViewScript& view, Node& zone, const std::string& title, 
 
 }  // namespace
 
+void AddDayBackdrop(Node& screen) {
+  AddPicture(screen, "Loading/DaySky", at::Fill()).keepAspect = false;
+  AddPicture(screen, "Pickers/Clouds", at::Top({520, 240}));
+  AddPicture(screen, "Backdrops/Dunes", at::BottomBar(420)).keepAspect = false;
+}
+
 void BuildStageView(Node& node) {
   auto& view = AddView<StageView>(node);
   AddDayBackdrop(*view.container);
@@ -85,6 +85,8 @@ void BuildInsaneView(Node& node) {
   view.skinsbutton = &AddSkinsButton(zone, at::TopRight(kIconButton, {10, 12}))
                           .OnClick(&view, &InsaneView::SkinsButtonTapped)
                           .node();
+  AddIconButton(zone, "shop", at::TopRight(kIconButton, {10, 74}), "Shop")
+      .OnClick(&view, &ViewScript::ShopButtonTapped);
   view.playButton =
       &AddButton(*zone.Find("Foot"), "play", at::Center({140, 68}), {kPrimary, "", "Play"})
            .OnClick(&view, &InsaneView::NextLevelTapped)

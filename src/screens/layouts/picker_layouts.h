@@ -7,6 +7,9 @@ class InsaneButtonScript;
 class Node;
 class ViewScript;
 
+// Sky, clouds and dunes that fill the screen.
+void AddDayBackdrop(Node& screen);
+
 void BuildStageView(Node& node);
 void BuildInsaneView(Node& node);
 // On the left edge of `parent`, which reaches to the screen's.

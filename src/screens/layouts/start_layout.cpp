@@ -75,6 +75,9 @@ void AddSideButtons(Node& zone, StartView& view) {
 
   Node& right = AddSide(zone, "RightSide", at::TopRight(size, kEdgeMargin));
   AddSideButton(right, "settings", "Settings").OnClick(&view, &ViewScript::SettingsButtonTapped);
+  ButtonScript& shop = AddSideButton(right, "shop", "Shop");
+  shop.OnClick(&view, &StartView::ShopButtonTapped);
+  view.shopBadge = &AddBadge(shop.rTRN->node(), "1").animator;
 }
 
 }  // namespace

@@ -61,6 +61,7 @@ void StartView::Show() {
   }
   PlayerData::CheckAndRestoreLevelID();
   ShowCurrent();
+  AnnounceFreeSolution();
   if (QBTune::gameGlobalsRemoteTune.insaneLevels &&
       PlayerData::score() >= GameGlobals::showInsaneLimit) {
     insaneButton->Show();

@@ -35,6 +35,14 @@ class StartView : public ViewScript {
   // The popup of a chest has gone: either the level starts or the ball hops onto its button.
   void RewardPopupDidHide(bool play);
 
+  // --- start_view_shop.cpp
+
+  void ShopButtonTapped() override;
+  // The day of the last visit to the shop, which takes that day's badge off its button.
+  static void SetSeenDailyRVDay(int day);
+
+  // --- Input
+
   bool IsInFront() const;
   // Not while the ball is on its way to a chest: leaving then would lose the reward.
   bool TakesTaps() const;
@@ -70,8 +78,10 @@ class StartView : public ViewScript {
   Node* skinsbutton = nullptr;
   Animator* playButtonAnim = nullptr;
   InsaneButtonScript* insaneButton = nullptr;
+  Animator* shopBadge = nullptr;
 
  private:
+  void AnnounceFreeSolution();
   void PlaceBall();
   void HopTo(const NextLevelInfo& next);
 

@@ -174,7 +174,7 @@ TEST_F(AccountTest, AMessageOpensOnlyExpectedLinksAndLeavesTheLevelPlayable) {
     accept(url, 0);
   }
   EXPECT_THAT(Device::Get().openedUrls(), ElementsAre("mailto:a@example.org?subject=Wizard"));
-  Drive("expect screen = gameView");
+  Drive("expect screen = shopView");
 
   accept("", 1);
   EXPECT_FALSE(Device::Get().quitAsked());
