@@ -19,16 +19,21 @@ void Link(Driver& driver, Arguments& args) {
   driver.RunFrames(1);
 }
 
-void Set(Driver&, Arguments& args) {
+bool SetTuning(const std::string& name, TuningValue value) {
+  const bool* on = std::get_if<bool>(&value);
+  return QBTune::SetField(name, value) || (on && GameGlobals::SetSwitch(name, *on));
+}
+
+void Set(Driver& driver, Arguments& args) {
   const std::string name = args.Word("a name");
   const std::string text = args.Word("a value");
   const bool isSwitch = text == "true" || text == "false";
   const TuningValue value = isSwitch ? TuningValue(text == "true")
                                      : Arguments(text).Integer("true, false or a whole number");
-  if (!QBTune::SetField(name, value) &&
-      !(isSwitch && GameGlobals::SetSwitch(name, text == "true"))) {
+  if (!SetTuning(name, value)) {
     Fail("there is no tuning field or switch \"{}\" that takes {}", name, text);
   }
+  driver.KeepAcrossLaunches([name, value] { SetTuning(name, value); });
 }
 
 void SetClock(Driver&, Arguments& args) {

@@ -10,6 +10,8 @@
 #include "data/local_db.h"
 #include "data/player_data.h"
 #include "platform/base/time.h"
+#include "rewards/daily/daily_challenge_view.h"
+#include "rewards/daily/daily_minigame.h"
 #include "screens/game/game_view.h"
 #include "screens/game/undo_button_script.h"
 #include "screens/ui_manager.h"
@@ -64,7 +66,13 @@ void GameManager::LevelCompleted() {
   solutions().autoplayTryNum = 0;
   isPlaying = false;
   QBAnalyticsManager::instance->LevelCompleted(level_id);
-  UIManager::instance->LevelCompleted(level_id, firstSolve);
+  if (levelData->levelType == LevelType::dailyLevel && DailyChallengeView::MayOpen()) {
+    // The week's view, with the day ticked off, takes the place of the level-complete screen.
+    if (firstSolve && daily().dailyChallenge) daily().dailyChallenge->winStreak += 1;
+    DailyChallengeView::instance->Show();
+  } else {
+    UIManager::instance->LevelCompleted(level_id, firstSolve);
+  }
   GameView::instance->undoButton->Setup();
 }
 
@@ -117,6 +125,11 @@ void GameManager::BackButtonTapped() {
   if (!adverts().OfferInterstitialOnBack()) GoBack();
 }
 
-void GameManager::GoBack() { UIManager::instance->BackButtonTapped(); }
+void GameManager::GoBack() {
+  // Going back cleans the level up, so its type is asked first.
+  const bool fromDailyLevel = levelData && levelData->levelType == LevelType::dailyLevel;
+  UIManager::instance->BackButtonTapped();
+  if (fromDailyLevel) DailyChallengeView::instance->Show();
+}
 
 }  // namespace scoopwell

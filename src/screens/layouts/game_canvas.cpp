@@ -2,6 +2,7 @@
 
 #include "platform/scene/node.h"
 #include "platform/ui/canvas.h"
+#include "rewards/daily/daily_layout.h"
 #include "rewards/prizes/prize_layouts.h"
 #include "rewards/shop/shop_layout.h"
 #include "rewards/skins/skins_layout.h"
@@ -34,6 +35,7 @@ void BuildGameCanvas(Node& node) {
   node.AddChild("CreditsView", BuildCreditsView);
   node.AddChild("ShopView", BuildShopView);
   node.AddChild("RewardPopup", BuildRewardPopup);
+  node.AddChild("DailyChallengeView", BuildDailyChallengeView);
   node.AddChild("ClaimRewardPopupView", BuildClaimRewardPopupView);
   node.AddChild("SmallPopupView", BuildSmallPopupView);
   node.AddChild("PopupView", BuildPopupView);

@@ -2,6 +2,7 @@
 
 #include "platform/ui/canvas.h"
 #include "platform/ui/layout_group.h"
+#include "rewards/daily/daily_layout.h"
 #include "rewards/skins/skins_layout.h"
 #include "screens/layouts/game_layout.h"
 #include "screens/layouts/picker_layouts.h"
@@ -101,6 +102,8 @@ void BuildStartView(Node& node) {
   AddPlayButton(zone, view);
   AddSideButtons(zone, view);
   view.insaneButton = &AddInsaneButton(zone, view);
+  view.dailyMinigameButton = &AddDailyMinigameButton(zone);
+  view.dailyChallengeButton = &AddDailyChallengeButton(zone);
 }
 
 }  // namespace scoopwell

@@ -9,6 +9,8 @@
 namespace scoopwell {
 
 class Animator;
+class DailyChallengeButtonScript;
+class DailyMinigameButtonScript;
 class InsaneButtonScript;
 class LevelPickerButtonScript;
 class NewStageScript;
@@ -79,9 +81,12 @@ class StartView : public ViewScript {
   Animator* playButtonAnim = nullptr;
   InsaneButtonScript* insaneButton = nullptr;
   Animator* shopBadge = nullptr;
+  DailyMinigameButtonScript* dailyMinigameButton = nullptr;
+  DailyChallengeButtonScript* dailyChallengeButton = nullptr;
 
  private:
   void AnnounceFreeSolution();
+  void ShowDailyButtons();
   void PlaceBall();
   void HopTo(const NextLevelInfo& next);
 
