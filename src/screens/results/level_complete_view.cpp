@@ -90,6 +90,7 @@ void LevelCompleteView::ResetPanels() {
   rewardTaken_ = false;
   showConfetti_ = true;
   title->SetText(Title("Well Done!", "Well done!"));
+  tomorrowTimer_.Stop();
   minigameLabel->SetText("");
   continueButton->SetActive(true);
   ShowWaysOut(false);
@@ -119,6 +120,8 @@ void LevelCompleteView::SetupMinigameResult(int score, int bestScore, int scoreT
     title->SetText(Title("Fantastic!", "Fantastic!"));
     minigameLabel->SetText(
         LocalizationManager::GetLocalizedValue("new best", "You scored a new personal best."));
+  } else {
+    StartRoutine(tomorrowTimer_, TomorrowTimerCR());
   }
 
   if (passed && firstSolve && QBTune::gameGlobalsRemoteTune.coinsInLevelCompleted) {
@@ -129,7 +132,9 @@ void LevelCompleteView::SetupMinigameResult(int score, int bestScore, int scoreT
 }
 
 void LevelCompleteView::Hide() {
-  for (RoutineHandle* routine : {&appearing_, &counting_, &leaving_}) routine->Stop();
+  for (RoutineHandle* routine : {&appearing_, &counting_, &leaving_, &tomorrowTimer_}) {
+    routine->Stop();
+  }
   owed_rewards::Pay();
   ViewScript::Hide();
 }

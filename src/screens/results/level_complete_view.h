@@ -103,6 +103,8 @@ class LevelCompleteView : public ViewScript {
   Routine Count_CR(int total);
   Routine CountLabel_CR(int from, int to, float seconds);
   Routine Leaderboard_CR(int total);
+  // Counts down to the next daily game in `minigameLabel`, once a second (tomorrow_timer.cpp).
+  Routine TomorrowTimerCR();
 
   // In coins or experience; 0 when this win pays nothing.
   int reward_ = 0;
@@ -114,6 +116,7 @@ class LevelCompleteView : public ViewScript {
   RoutineHandle appearing_;
   RoutineHandle counting_;
   RoutineHandle leaving_;
+  RoutineHandle tomorrowTimer_;
 };
 
 }  // namespace scoopwell
