@@ -1,5 +1,3 @@
-#include "rewards/daily/daily_challenge_view.h"
-
 #include "core/game_globals.h"
 #include "core/game_manager.h"
 #include "core/math/number_formats.h"
@@ -15,6 +13,7 @@
 #include "platform/ui/text.h"
 #include "rewards/daily/daily_buttons.h"
 #include "rewards/daily/daily_cell_script.h"
+#include "rewards/daily/daily_challenge_view.h"
 #include "rewards/daily/daily_minigame.h"
 #include "screens/game/minigame_panel_script.h"
 #include "screens/results/level_complete_view.h"
@@ -127,8 +126,10 @@ TEST_F(DailyChallengeTest, AMissedDayOpensForAWatchedVideoOnly) {
   Open();
   view().Hide();
   SetDay(2);
-  Open();
+  view().Show();  // Today's level is still locked when the view opens.
+  Drive("wait 0.6");
   ExpectLook(cell(1), {"Video", false, false, cell(1).skippedColor}, 1);
+  ExpectLook(cell(2), {"Play", false, true, cell(2).currentColor}, 2);
 
   Drive("tap \"day 2\"\nwait 1\ntap close\nwait 1");
   EXPECT_FALSE(db().GetLevelStats(Level(1)));

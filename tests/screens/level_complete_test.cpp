@@ -106,10 +106,10 @@ TEST_F(LevelCompleteTest, AMinigameResultSaysHowItWent) {
   constexpr const char* kTomorrow = "A new daily basketball level will be released in 23:59:5";
   Drive("tap play");
   game().levelData->levelType = LevelType::basketball;
-  for (const Case& c : {Case{9, 0, false, "NICE TRY!", "You scored 9. You need 12 to complete."},
-                        Case{12, 9, true, "WELL DONE!", kTomorrow},
-                        Case{12, 12, false, "WELL DONE!", kTomorrow},
-                        Case{14, 12, false, "FANTASTIC!", "You scored a new personal best."}}) {
+  for (const Case& c :
+       {Case{9, 0, false, "NICE TRY!", "You scored 9. You need 12 to complete."},
+        Case{12, 9, true, "WELL DONE!", kTomorrow}, Case{12, 12, false, "WELL DONE!", kTomorrow},
+        Case{14, 12, false, "FANTASTIC!", "You scored a new personal best."}}) {
     UIManager::instance->MinigameCompleted(1000);
     view().SetupMinigameResult(c.score, c.best, 12, c.firstSolve);
     Drive("wait 1.2");

@@ -49,6 +49,14 @@ Box ClosedBox(const RectTransform& popup, Vec2 openPosition) {
 
 DailyMinigame& daily() { return GameManager::instance->daily(); }
 
+bool TodayWasReadLocked() {
+  const DailyMinigame& today = daily();
+  if (!today.dailyLevel || !today.dailyChallenge) return false;
+  return std::ranges::any_of(today.dailyChallenge->levelList, [&](const auto& row) {
+    return row.level_id == today.dailyLevel->id && row.unlocked <= 0;
+  });
+}
+
 }  // namespace
 
 void DailyChallengeView::OnCreate() {
@@ -80,6 +88,9 @@ void DailyChallengeView::Show() {
   ViewScript::Show();
   MinigamePanelScript::GetTimeLeftToNextMinigame(true);
   daily().CheckDailyMiniGame(false);
+  // A check opens today's level after reading it; on a new day a second one finds it open, where
+  // the first would offer it as a missed day.
+  if (TodayWasReadLocked()) daily().CheckDailyMiniGame(false);
   if (daily().dailyChallenge) SetupView(*daily().dailyChallenge);
 }
 

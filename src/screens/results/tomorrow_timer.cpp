@@ -15,10 +15,10 @@ Routine LevelCompleteView::TomorrowTimerCR() {
   while (secondsLeft > 0) {
     co_await Seconds(1);
     --secondsLeft;
-    minigameLabel->SetText(FormatText(
-        LocalizationManager::GetLocalizedValue(
-            "daily tomorrow", "A new daily basketball level will be released in {0}"),
-        {ToTimeLeft(secondsLeft)}));
+    minigameLabel->SetText(
+        FormatText(LocalizationManager::GetLocalizedValue(
+                       "daily tomorrow", "A new daily basketball level will be released in {0}"),
+                   {ToTimeLeft(secondsLeft)}));
   }
 }
 
