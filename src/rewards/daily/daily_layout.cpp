@@ -21,6 +21,8 @@ constexpr float kCellSpacing = 3;
 constexpr Vec2 kTabSize{80, 64};
 constexpr float kChallengeTabBottom = 300;
 constexpr float kMinigameTabBottom = 210;
+// Wide enough for its word.
+constexpr Vec2 kNewBadgeSize{44, 26};
 
 // The colour of the daily challenge button, which the popup grows out of.
 constexpr ButtonColors kChallengeColors = kInfo;
@@ -122,7 +124,10 @@ Script& AddDailyTab(Node& parent, std::string name, float bottom, const ButtonCo
       AddShape(button.face->node(), "Disc", at::Right({48, 48}, 8), palette::kCream, kRound).node();
   AddPicture(disc, picture, at::Fill(5));
 
-  script.newBadge = &AddBadge(holder, "!").node;
+  Badge fresh = AddBadge(holder, Localized("daily new", "NEW"));
+  RectTransform::Of(fresh.node).SetSize(kNewBadgeSize);
+  fresh.label.style.size = 12;
+  script.newBadge = &fresh.node;
   Badge done = AddBadge(holder, "", palette::kGreen);
   AddIcon(done.node, "Check", at::Fill(6));
   script.doneBadge = &done.node;
