@@ -3,6 +3,7 @@
 
 #include <memory>
 
+#include "platform/scene/node.h"
 #include "screens/view_script.h"
 
 namespace scoopwell {
@@ -25,6 +26,9 @@ class ClaimRewardPopupView : public ViewScript {
   void Show(Prize prize, bool firstTime, Action hideAction = {}, bool atOnce = false);
   // `hideAction` is called when the prize has been paid, as well as when the popup closes.
   void ShowRV(Prize prize, Action hideAction);
+
+  // From `Show` until it has been closed.
+  bool IsOpen() const { return showing_.running() || container->active(); }
 
   void CloseButtonTapped();
   void SkinButtonTapped();

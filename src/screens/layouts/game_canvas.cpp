@@ -2,6 +2,7 @@
 
 #include "platform/scene/node.h"
 #include "platform/ui/canvas.h"
+#include "rewards/ladder/ladder_layout.h"
 #include "rewards/prizes/prize_layouts.h"
 #include "rewards/shop/shop_layout.h"
 #include "rewards/skins/skins_layout.h"
@@ -24,6 +25,7 @@ void BuildGameCanvas(Node& node) {
   node.AddChild("StartView", BuildStartView);
   node.AddChild("StageView", BuildStageView);
   node.AddChild("InsaneView", BuildInsaneView);
+  node.AddChild("RewardLadderView", BuildRewardLadderView);
   node.AddChild("GameView", BuildGameView);
   node.AddChild("TutorialHand", BuildTutorialHand);
   node.AddChild("LevelCompleteView", BuildLevelCompleteView);
