@@ -19,6 +19,7 @@
 #include "rewards/prizes/prize_card.h"
 #include "rewards/skins/skin.h"
 #include "screens/start/start_view.h"
+#include "screens/ui_manager.h"
 #include "support/game_fixture.h"
 
 namespace scoopwell {
@@ -282,6 +283,25 @@ TEST_F(LadderTest, AWaitingPrizeSendsThePlayerToTheLadderOnlyUntilItHasBeenSeen)
   PlayerData::SetXP(5000);
   EXPECT_TRUE(RewardLadderView::HasUnlockedPrize());
   EXPECT_FALSE(RewardLadderView::ShouldJumpToLadder());
+}
+
+TEST_F(LadderTest, TheStartScreensLadderButtonWearsABadgeWhileAPrizeWaits) {
+  struct Case {
+    const char* tuning;
+    int xp;
+    bool button, badge;
+  };
+  const StartView& start = *StartView::instance;
+  for (const Case& c :
+       {Case{"set XPLadder true", 50, true, false}, Case{"set XPLadder true", 100, true, true},
+        Case{"set XPLadder false", 100, false, false}}) {
+    Drive(c.tuning);
+    SetProgress(c.xp, 0, 0);
+    UIManager::StateDidChange(GameState::stageView);
+    UIManager::StateDidChange(GameState::mainView);
+    EXPECT_EQ(start.xpLadderButton->activeInScene(), c.button) << c.tuning << c.xp;
+    EXPECT_EQ(start.ladderBadge->node().activeInScene(), c.badge) << c.tuning << c.xp;
+  }
 }
 
 TEST_F(LadderTest, TheFingerMovesTheViewTwiceAsFarAndItGlidesOnAfterwards) {

@@ -73,6 +73,9 @@ MeshPtr RungMesh() {
     mesh.Append(shapes::Cylinder(kRailRadius, below + 0.5f, 0.06f, 12),
                 {.position = {x, 0.25f - below / 2, 0}, .color = kRail});
     mesh.Append(shapes::Sphere(0.12f, 8), {.position = {x, 0, -kRailRadius}, .color = kRailShade});
+    // Hidden inside the rail above, except at the top of the ladder.
+    mesh.Append(shapes::Sphere(kRailRadius + 0.03f, 12),
+                {.position = {x, 0.75f, 0}, .color = kRailShade});
   }
   return Share(std::move(mesh));
 }
@@ -157,12 +160,12 @@ void AddSun(Node& world) {
 
 ParticleStyle Confetti() {
   static const MeshPtr kScrap = Share(shapes::Box({0.5f, 0.3f, 0.06f}));
-  return {.radius = 0.4f,
+  return {.radius = 0.6f,
           .direction = {0, 1, -0.4f},
-          .spread = 75,
-          .speed = {6, 12},
-          .life = {0.8f, 1.3f},
-          .size = {0.35f, 0.55f},
+          .spread = 80,
+          .speed = {7, 14},
+          .life = {1.0f, 1.6f},
+          .size = {0.6f, 0.95f},
           .spin = {-480, 480},
           .gravity = {0, -18, 0},
           .drag = 1.2f,

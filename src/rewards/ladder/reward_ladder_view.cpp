@@ -3,12 +3,14 @@
 #include <string>
 
 #include "core/game_manager.h"
+#include "core/qb_tune.h"
 #include "data/player_data.h"
 #include "platform/base/device.h"
 #include "platform/base/log.h"
 #include "platform/input/input.h"
 #include "platform/scene/node.h"
 #include "platform/storage/preferences.h"
+#include "platform/ui/animator.h"
 #include "platform/ui/text.h"
 #include "rewards/ladder/content_ladder_world_controller.h"
 #include "rewards/prizes/reward_data.h"
@@ -27,6 +29,14 @@ bool RewardLadderView::HasUnlockedPrize() {
 
 bool RewardLadderView::ShouldJumpToLadder() {
   return HasUnlockedPrize() && Preferences::Get().GetInt(kSeenKey) != 1;
+}
+
+void RewardLadderView::UpdateLadderButton(Node& button, Animator& badge) {
+  const bool on = QBTune::gameGlobalsRemoteTune.XPLadder;
+  button.SetActive(on);
+  const bool waiting = on && HasUnlockedPrize();
+  badge.node().SetActive(waiting);
+  if (waiting) badge.Play("BigBounce");
 }
 
 void RewardLadderView::UpdateExperienceLabel(float expLerp) {

@@ -8,6 +8,7 @@
 
 namespace scoopwell {
 
+class Animator;
 class RewardData;
 class Text;
 
@@ -22,6 +23,9 @@ class RewardLadderView : public ViewScript {
   static bool HasUnlockedPrize();
   // Whether a finished level should lead the player to the ladder.
   static bool ShouldJumpToLadder();
+  // Shows another screen's ladder button while the ladder is on, with its badge while a prize
+  // waits.
+  static void UpdateLadderButton(Node& button, Animator& badge);
   static void UpdateExperienceLabel(float expLerp);
   static void ShowPopupForReward(const RewardData& rewardData);
 

@@ -6,7 +6,6 @@
 #include "data/player_data.h"
 #include "platform/scene/node.h"
 #include "platform/storage/preferences.h"
-#include "platform/ui/animator.h"
 #include "rewards/ladder/reward_ladder_view.h"
 #include "rewards/skins/skins_view.h"
 #include "screens/pickers/stage_picker.h"
@@ -39,10 +38,7 @@ void InsaneView::Show() {
   Preferences::Get().SetInt(kSeenKey, 1);
   playButton->SetActive(db.GetLevelForID(PlayerData::next_insane_level_id()).has_value());
 
-  xpLadderButton->SetActive(QBTune::gameGlobalsRemoteTune.XPLadder);
-  const bool waiting = RewardLadderView::HasUnlockedPrize();
-  ladderBadge->node().SetActive(waiting);
-  if (waiting) ladderBadge->Play("BigBounce");
+  RewardLadderView::UpdateLadderButton(*xpLadderButton, *ladderBadge);
 }
 
 void InsaneView::RewardLadderButtonTapped() {

@@ -2,7 +2,6 @@
 #include "core/qb_tune.h"
 #include "platform/scene/node.h"
 #include "platform/storage/preferences.h"
-#include "platform/ui/animator.h"
 #include "rewards/ladder/reward_ladder_view.h"
 #include "screens/popups/small_popup_view.h"
 #include "screens/start/progress_hop.h"
@@ -16,12 +15,8 @@ void StartView::RewardLadderButtonTapped() {
 }
 
 void StartView::ShowLadderButton() {
-  const bool on = QBTune::gameGlobalsRemoteTune.XPLadder;
-  xpLadderButton->SetActive(on);
-  if (!on) return;
-  const bool waiting = RewardLadderView::HasUnlockedPrize();
-  ladderBadge->node().SetActive(waiting);
-  if (waiting) ladderBadge->Play("BigBounce");
+  RewardLadderView::UpdateLadderButton(*xpLadderButton, *ladderBadge);
+  if (!QBTune::gameGlobalsRemoteTune.XPLadder) return;
 
   // Another popup, or a chest about to open one, keeps this news for the next time.
   SmallPopupView& popup = *SmallPopupView::instance;
