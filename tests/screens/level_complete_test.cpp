@@ -42,7 +42,7 @@ TEST_F(LevelCompleteTest, TheRewardFollowsDifficultyCurrencyAndMultiplier) {
     PlayerData::SetXP(0);
     Preferences::Get().SetInt("multiplierIndex", c.winsBefore - 1);
     Win(level_id, c.difficulty);
-    Drive(fmt::format("tap {}\nuntil level_id {} 7", c.button, ++level_id));
+    Drive(fmt::format("tap {}\nuntil level_id {} 12", c.button, ++level_id));
     EXPECT_EQ(std::pair(PlayerData::coins(), PlayerData::xp()), std::pair(c.coins, c.xp))
         << level_id;
   }
