@@ -98,8 +98,8 @@ TEST_F(LeaderboardStripTest, TheClimbLastsLongerForMorePlacesAndPointsUpToALimit
   Win(1000);
   Drive("wait 6");
   // After the climb itself, a wait of 0.05 s before it and 1.1 s after.
-  for (const Case& c : {Case{0, 1, 0}, Case{5, 300, 3.29f}, Case{0, 10'000'000, 9},
-                        Case{40, 80, 3.71f}}) {
+  for (const Case& c :
+       {Case{0, 1, 0}, Case{5, 300, 3.29f}, Case{0, 10'000'000, 9}, Case{40, 80, 3.71f}}) {
     board().steps = c.steps;
     board().fromScore = 1000;
     board().toScore = 1000 + c.points;

@@ -1,15 +1,15 @@
 #include "screens/layouts/result_layouts.h"
 
 #include "core/math/qb_lerp.h"
-#include "platform/audio/audio_source.h"
-#include "rewards/wallets/wallet_layout.h"
-#include "screens/layouts/game_layout.h"
-#include "screens/layouts/star_party_layout.h"
 #include "data/player_data.h"
+#include "platform/audio/audio_source.h"
 #include "platform/render/picture.h"
 #include "platform/services/hexfold_kit.h"
 #include "platform/ui/controls/input_field.h"
+#include "rewards/wallets/wallet_layout.h"
 #include "screens/effects/star_party.h"
+#include "screens/layouts/game_layout.h"
+#include "screens/layouts/star_party_layout.h"
 #include "screens/results/game_over_view.h"
 #include "screens/results/leaderboard_cell.h"
 #include "screens/results/leaderboard_script.h"
@@ -155,8 +155,8 @@ void AddMyRow(Node& origin, LeaderBoardScript& board) {
                       .position = {0, kMyRowHeight},
                       .sizeDelta = {0, LeaderboardCell::kHeight}});
   board.cellAnim = &AddAnimator(row);
-  AddShape(row, "Lip", at::Fill(-4, -3, -4, -6), Color::Hex(0x2B8F36), 11);
-  AddShape(row, "Face", at::Fill(-4, -3, -4, -3), palette::kGreen, 11);
+  AddShape(row, "Lip", at::Fill(0, -3, 0, -6), Color::Hex(0x2B8F36), 11);
+  AddShape(row, "Face", at::Fill(0, -3, 0, -3), palette::kGreen, 11);
   board.myCell = &AddRowParts(row, kHeading.Sized(16).Colored(kWhite), 40);
   // The player's flag is the one of the country that the device is set to, when there is one.
   const Picture flag = Picture::Find("Flags/" + HexfoldKit::Get().countryCode());
@@ -183,7 +183,8 @@ void AddMyRow(Node& origin, LeaderBoardScript& board) {
 
 // Sits in the column under the reward; hidden unless the leaderboard is switched on.
 void AddLeaderboard(Node& parent, LevelCompleteView& view) {
-  Node& strip = AddBox(parent, "Leaderboard", at::Size(kBoardWidth, kWindowHeight + 2 * kBoardPadding));
+  Node& strip =
+      AddBox(parent, "Leaderboard", at::Size(kBoardWidth, kWindowHeight + 2 * kBoardPadding));
   auto& board = strip.Add<LeaderBoardScript>();
   view.leaderBoard = &board;
   board.cellTemplate = BuildLeaderboardRow;
@@ -194,8 +195,8 @@ void AddLeaderboard(Node& parent, LevelCompleteView& view) {
   Node& window = AddBox(card, "Window", at::Fill(kBoardPadding));
   window.Add<RectMask>();
   // The moving list's origin lies a row below the window.
-  Node& origin = AddBox(window, "Origin", at::Fill(0, LeaderboardCell::kHeight, 0,
-                                                   -LeaderboardCell::kHeight));
+  Node& origin =
+      AddBox(window, "Origin", at::Fill(0, LeaderboardCell::kHeight, 0, -LeaderboardCell::kHeight));
   board.parent = &RectTransform::Of(AddBox(origin, "List"));
   AddMyRow(origin, board);
   board.starParty = &AddStarParty(card, at::Center({kBoardWidth, LeaderboardCell::kHeight}));

@@ -1,5 +1,5 @@
-// One row of the leaderboard strip: a place, a flag, a name and a score. A row that starts above the
-// player's row drops one slot, and one place, when the climbing player passes it.
+// One row of the leaderboard strip: a place, a flag, a name and a score. A row that starts above
+// the player's row drops one slot, and one place, when the climbing player passes it.
 //
 // Positions are in canvas units from the bottom of the strip's moving list; rows are 28 high.
 #pragma once

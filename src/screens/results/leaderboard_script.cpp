@@ -1,9 +1,9 @@
 #include "screens/results/leaderboard_script.h"
 
+#include <fmt/format.h>
+
 #include <algorithm>
 #include <cmath>
-
-#include <fmt/format.h>
 
 #include "core/math/number_formats.h"
 #include "core/math/qb_lerp.h"
