@@ -75,12 +75,14 @@ void ContentLadderWorldController::OnLateFrame() {
 
 void ContentLadderWorldController::ShowLadder() {
   node().SetActive(true);
+  gaining_.Stop();
   StartRoutine(showing_, ShowLadder_CO());
 }
 
 Routine ContentLadderWorldController::ShowLadder_CO() {
   RememberClaims();
   SetupLadder();
+  if (ladderDividers.empty()) co_return;
   UpdateProgressBall(GetNormalizedValueToNextLevel(PlayerData::ladderExp()));
   co_await EndOfFrame();
 

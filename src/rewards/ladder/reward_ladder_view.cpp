@@ -54,7 +54,7 @@ void RewardLadderView::OnCreate() {
 }
 
 void RewardLadderView::Show() {
-  ladderWorld->SetActive(true);
+  if (ladderWorld) ladderWorld->SetActive(true);
   if (ContentLadderWorldController::Instance) ContentLadderWorldController::Instance->ShowLadder();
   GameManager* game = GameManager::instance;
   if (game && game->gameLevel) game->gameLevel->SetActive(false);
@@ -64,7 +64,7 @@ void RewardLadderView::Show() {
 }
 
 void RewardLadderView::Hide() {
-  ladderWorld->SetActive(false);
+  if (ladderWorld) ladderWorld->SetActive(false);
   ViewScript::Hide();
 }
 
