@@ -34,6 +34,7 @@ constexpr float kBubbleRadius = 1.2f;
 constexpr float kSignX = -3.25f;
 constexpr float kBallSize = 1.3f;
 constexpr float kFieldOfView = 30;
+constexpr float kStarAboveTop = 2.4f;
 
 constexpr Color kRail = Color::Hex(0xC9803F);
 constexpr Color kRailShade = Color::Hex(0x9A5B2C);
@@ -110,6 +111,16 @@ void AddClouds(Node& world) {
     const float y = 6 + i * 5.2f;
     AddFlat(world, "Cloud", "Ladder/Cloud", Vec2(4.5f + (i % 3), 2.4f), {x, y, 6}, -1);
   }
+}
+
+// A gold star over the top rung, where the climb ends.
+void AddTopStar(Node& ladderImage, float height) {
+  static const MeshPtr kStar = Share(shapes::Extrude(shapes::Star(5, 1.5f, 0.7f), 0.45f, 0.12f)
+                                         .Placed({.color = palette::kYellow}));
+  Node& star = ladderImage.AddChild("TopStar");
+  star.SetLocalPosition({0, height, -0.3f});
+  AddMesh(star, "Star", kStar).material().gloss = 0.7f;
+  AddAnimator(star).defaultState = "Reward";
 }
 
 // --- The ball
@@ -271,6 +282,7 @@ void BuildLadderWorld(Node& node) {
   ladder.ladderImage = &ladderImage;
   ladder.debugMarker = BuildLadderRung;
   ladder.progressBall = &ladderImage.AddChild("Ball", BuildClimber);
+  AddTopStar(ladderImage, ladder.DividerHeight(ladder.ladderData->lastIndex()) + kStarAboveTop);
   ladder.content = &node.AddChild("Content");
   ladder.entryTemplate = BuildLadderEntry;
 }

@@ -95,7 +95,7 @@ void RewardLadderEntry::EntryClicked() {
   OnRewardEntryClicked.Raise(entryIndex);
   if (rewardState == RewardEntryState::Locked) return;
   // Only to look at: the prize was handed out when its rung was unlocked.
-  ClaimRewardPopupView::instance->Show(rewardData, false);
+  if (ClaimRewardPopupView::instance) ClaimRewardPopupView::instance->Show(rewardData, false);
   rewardState = RewardEntryState::Unlocked;
   UpdateRewardState();
 }
