@@ -16,6 +16,7 @@
 #include "rewards/ladder/reward_ladder_entry.h"
 #include "rewards/ladder/reward_ladder_view.h"
 #include "rewards/prizes/claim_reward_popup_view.h"
+#include "screens/world/world_control.h"
 
 namespace scoopwell {
 namespace {
@@ -211,6 +212,7 @@ Routine ContentLadderWorldController::GainEXP_CO() {
   const float duration = kGainSeconds + kLongerSeconds * Clamp01((to - from) / kLargeGain);
   const Vec3 start = camGroup->position();
   scrollUpdateCamera = false;
+  PlayWorldSound("Count");
 
   // Each pass waits a frame, so that at most one rung unlocks in a frame. With every rung unlocked
   // there is nothing to wait for, and the count ends at once.
