@@ -3,7 +3,6 @@
 
 #include <memory>
 
-#include "platform/scene/node.h"
 #include "screens/view_script.h"
 
 namespace scoopwell {
@@ -28,7 +27,7 @@ class ClaimRewardPopupView : public ViewScript {
   void ShowRV(Prize prize, Action hideAction);
 
   // From `Show` until it has been closed.
-  bool IsOpen() const { return showing_.running() || container->active(); }
+  bool IsOpen() const;
 
   void CloseButtonTapped();
   void SkinButtonTapped();
