@@ -125,6 +125,17 @@ TEST_F(LadderTest, AGainPassingThreeRungsUnlocksThemOnThreeFramesAndPaysThemInTu
   EXPECT_FALSE(RewardLadderView::HasUnlockedPrize());
 }
 
+TEST_F(LadderTest, APopupClosedByAnotherScreenLetsTheClaimsGoOn) {
+  UseLadder(MakeLadder({{"Coin100", 100}, {"Hint1", 300}}));
+  SetProgress(400, 0, 0);
+  OpenLadder();
+  ASSERT_TRUE(driver().Until([] { return popup().active; }, 4));
+  popup().Hide();
+  EXPECT_THAT(ClaimAll(), testing::ElementsAre("1 Solution"));
+  EXPECT_FALSE(ladder().expRoutineRunning());
+  EXPECT_EQ(PlayerData::ladderExp(), 400);
+}
+
 TEST_F(LadderTest, AGainLastsLongerTheMoreItCounts) {
   struct Case {
     int from, to;
