@@ -1,6 +1,7 @@
 #include "rewards/scratch/scratch_game_view.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "core/adverts/adverts.h"
 #include "core/game_manager.h"
@@ -33,6 +34,10 @@ constexpr std::string_view kPrizeNameKey = "scratchPrizeName";
 
 // Each card's seed: the day's, and one more for every card bought since.
 constexpr int kSeedsPerDay = 100;
+// The generator takes a seed of 0 for 1, which would make the install day's first card the same as
+// the one that a video buys after it. That card has a seed of its own instead, out of reach of the
+// others.
+constexpr std::uint32_t kFirstCardSeed = 2147483646;
 // Prizes stand this far behind the sand.
 constexpr float kPrizeDepth = 5;
 // A prize is still covered while sand lies this near it.
@@ -50,6 +55,11 @@ GameManager& Game() { return *GameManager::instance; }
 
 DateTime NextMidnight() {
   return WallClock::Get().Now().date().AddSeconds(DateTime::kSecondsPerDay);
+}
+
+// Rounded up, so that 0 is never shown before midnight has come.
+int SecondsUntil(DateTime time) {
+  return std::max(0, static_cast<int>(std::ceil(time.SecondsSince(WallClock::Get().Now()))));
 }
 
 void PlaySound(std::string_view clip) {
@@ -101,7 +111,8 @@ void ScratchGameView::Hide() {
 void ScratchGameView::Show() {
   ViewScript::Show();
   day = GetCurrentDay();
-  QBRandom::SetSeed(retries_ + kSeedsPerDay * day);
+  const int seed = retries_ + kSeedsPerDay * day;
+  QBRandom::SetSeed(seed == 0 ? kFirstCardSeed : static_cast<std::uint32_t>(seed));
   SetPrizeName(GetPrize(true));
   day = GetCurrentDay();
   if (scratchDay_ < day || restart) {
@@ -162,14 +173,14 @@ void ScratchGameView::ShowTimerPanel(bool shown) {
 void ScratchGameView::SetupTimer() {
   rescratchButton->node().SetActive(Game().adverts().IsRewardedVideoAvailable());
   midnight_ = NextMidnight();
-  secondsLeft = static_cast<int>(midnight_.SecondsSince(WallClock::Get().Now()));
+  secondsLeft = SecondsUntil(midnight_);
   timeLabel->SetText(ToTimeLeft(secondsLeft));
   CallAfter(stepTime_, 1, [this] { StepTime(); });
 }
 
 // Read from the clock rather than counted down, so that time spent away from the game counts.
 void ScratchGameView::StepTime() {
-  secondsLeft = std::max(0, static_cast<int>(midnight_.SecondsSince(WallClock::Get().Now())));
+  secondsLeft = SecondsUntil(midnight_);
   timeLabel->SetText(ToTimeLeft(secondsLeft));
   if (secondsLeft > 0) return CallAfter(stepTime_, 1, [this] { StepTime(); });
   SetRetries(0);
