@@ -47,7 +47,8 @@ Weights WeightsOf(bool mainPrize) {
 }
 
 bool CanBeSkin(Skin skin, bool mainPrize) {
-  return skin != Skin::Ball && !(mainPrize && PlayerData::HarStoreBoughtSkin(skin));
+  // Owned counts won as well as bought: a skin that is won again would pay nothing.
+  return skin != Skin::Ball && !(mainPrize && PlayerData::HasSkin(skin));
 }
 
 std::optional<Skin> FirstSkin(bool mainPrize) {
