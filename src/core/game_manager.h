@@ -21,6 +21,7 @@ class Adverts;
 class AudioSource;
 class BallScript;
 class BasketScript;
+class DailyMinigame;
 class LevelBuilder;
 class LevelLinks;
 class Light;
@@ -72,6 +73,7 @@ class GameManager : public Component {
   Adverts& adverts() const { return *adverts_; }
   SignInReminder& signInReminder() const { return *signInReminder_; }
   LevelLinks& links() const { return *links_; }
+  DailyMinigame& daily() const { return *daily_; }
 
   // --- Setting a level up from `levelData`
 
@@ -241,6 +243,7 @@ class GameManager : public Component {
   Adverts* adverts_ = nullptr;
   SignInReminder* signInReminder_ = nullptr;
   LevelLinks* links_ = nullptr;
+  std::unique_ptr<DailyMinigame> daily_;
 
   int lastLevel_id_ = 0;
 };
