@@ -24,6 +24,7 @@
 #include "rewards/prizes/reward_data.h"
 #include "rewards/scratch/scratch_prize_script.h"
 #include "screens/settings/settings_view.h"
+#include "screens/ui_manager.h"
 
 namespace scoopwell {
 namespace {
@@ -120,6 +121,13 @@ void ScratchGameView::Show() {
   } else {
     ShowNow();
   }
+}
+
+// The player may have left the card while its prize was on its way.
+void ScratchGameView::ShowIfOpen() {
+  const bool onTheCard = UIManager::state == GameState::gameView && Game().levelData &&
+                         Game().levelData->levelType == LevelType::scratchGame;
+  if (onTheCard) Show();
 }
 
 bool ScratchGameView::IsNewDay() {
@@ -243,7 +251,7 @@ void ScratchGameView::TestDone() {
   // The popup stores the prize at once, in the same frame as the finished day.
   const std::shared_ptr<const RewardData> reward = RewardData::Load(prizeName_);
   if (!reward) return LogWarning("no reward named {}", prizeName_);
-  ClaimRewardPopupView::instance->Show(reward, true, Bind(this, &ScratchGameView::Show));
+  ClaimRewardPopupView::instance->Show(reward, true, Bind(this, &ScratchGameView::ShowIfOpen));
   SetupTimer();
 }
 

@@ -93,6 +93,8 @@ class ScratchGameView : public ViewScript {
 
  private:
   void ShowTimerPanel(bool shown);
+  // After the claim popup.
+  void ShowIfOpen();
 
   int retries_ = 0;
   std::string prizeName_;
