@@ -7,11 +7,16 @@
 #include "core/sand/sand_terrain.h"
 #include "data/player_data.h"
 #include "platform/scene/node.h"
+#include "platform/ui/animator.h"
 #include "play/obstacles/markers/scratch_box_script.h"
 #include "rewards/scratch/scratch_card.h"
 #include "rewards/scratch/scratch_game_view.h"
 #include "rewards/scratch/scratch_prize_script.h"
 #include "rewards/skins/skins_view.h"
+#include "screens/world/chest_script.h"
+#include "screens/world/new_stage_script.h"
+#include "screens/world/scratch_picker_button_script.h"
+#include "screens/world/stage_manager.h"
 #include "support/game_fixture.h"
 
 namespace scoopwell {
@@ -155,6 +160,25 @@ TEST_F(ScratchTest, APrizeOpensOnceItsSandIsGoneAndTheCardEndsWhenAllNineAre) {
     EXPECT_EQ(prize->node().position(), centre);
   }
   EXPECT_EQ(winners, 3);
+}
+
+TEST_F(ScratchTest, ThePickersChestJumpsWhileTodaysCardIsToBePlayed) {
+  Drive("wait 1\nexpect controls/name has scratch");
+  ScratchPickerButtonScript& button =
+      *StageManager::instance->stageScripts.front()->scratchGameButton;
+  const Animator& chest = *button.chest->animator;
+  Drive("wait 0.2");
+  EXPECT_EQ(chest.state(), "Jump");
+
+  ScratchGameView::instance->SetScratchDay(ScratchGameView::GetCurrentDay());
+  button.TestDay();
+  Drive("wait 0.2");
+  EXPECT_EQ(chest.state(), "Idle");
+
+  Quit();
+  UseSettings(R"({"tuning": {"scratchGame": false}})");
+  Launch();
+  Drive("wait 1\nexpect controls/name lacks scratch");
 }
 
 }  // namespace
