@@ -139,6 +139,6 @@ std::vector<Vec3> Place::PathPoints() const {
 }
 
 // Inside the path's first bend, and near the bottom, where the view comes first.
-Vec3 Place::ScratchSpot() const { return {mirrored ? 4.2f : -4.2f, -10.5f, 0}; }
+Vec3 Place::ScratchSpot() const { return {mirrored ? 4.6f : -4.6f, -9.2f, 0}; }
 
 }  // namespace scoopwell
