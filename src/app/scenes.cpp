@@ -20,6 +20,7 @@
 #include "play/templates/walls.h"
 #include "play/templates/woodwork.h"
 #include "rewards/ladder/ladder_world_look.h"
+#include "rewards/scratch/scratch_layout.h"
 #include "screens/layouts/game_canvas.h"
 #include "screens/layouts/loading_layout.h"
 #include "screens/layouts/picker_layouts.h"
@@ -67,6 +68,7 @@ void RegisterScenesAndTemplates() {
   RegisterFireTemplates();
   RegisterPickupTemplates();
   RegisterPowerTemplates();
+  RegisterScratchPrizeTemplates();
 }
 
 }  // namespace scoopwell

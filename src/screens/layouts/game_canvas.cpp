@@ -4,6 +4,7 @@
 #include "platform/ui/canvas.h"
 #include "rewards/ladder/ladder_layout.h"
 #include "rewards/prizes/prize_layouts.h"
+#include "rewards/scratch/scratch_layout.h"
 #include "rewards/shop/shop_layout.h"
 #include "rewards/skins/skins_layout.h"
 #include "screens/layouts/game_layout.h"
@@ -27,6 +28,7 @@ void BuildGameCanvas(Node& node) {
   node.AddChild("InsaneView", BuildInsaneView);
   node.AddChild("RewardLadderView", BuildRewardLadderView);
   node.AddChild("GameView", BuildGameView);
+  node.AddChild("ScratchGameView", BuildScratchGameView);
   node.AddChild("TutorialHand", BuildTutorialHand);
   node.AddChild("LevelCompleteView", BuildLevelCompleteView);
   node.AddChild("GameOverView", BuildGameOverView);
