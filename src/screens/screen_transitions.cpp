@@ -11,7 +11,10 @@
 #include "platform/scene/node.h"
 #include "platform/ui/controls/button.h"
 #include "play/board/board_frame_script.h"
+#include "rewards/daily/daily_challenge_view.h"
+#include "rewards/ladder/reward_ladder_view.h"
 #include "rewards/offline_ad/offline_ad_script.h"
+#include "rewards/scratch/scratch_game_view.h"
 #include "rewards/shop/shop_view.h"
 #include "screens/game/game_view.h"
 #include "screens/game/level_plate_script.h"
@@ -43,10 +46,10 @@ void Hide() {
 }
 
 // These lie over the pickers and menus, so every way out of a level hides them all.
-void HideLevelScreens() { Hide<GameView, LevelCompleteView, GameOverView>(); }
+void HideLevelScreens() { Hide<GameView, ScratchGameView, LevelCompleteView, GameOverView>(); }
 
 // Likewise, whatever is entered from the start screen.
-void HideMenus() { Hide<StageView, InsaneView, SettingsView, CreditsView>(); }
+void HideMenus() { Hide<StageView, InsaneView, SettingsView, CreditsView, RewardLadderView>(); }
 
 GameManager& game() { return *GameManager::instance; }
 void SetBackState(GameState state) { UIManager::instance->backState = state; }
@@ -94,6 +97,7 @@ void SetUpLevelControls(int level_id) {
       break;
     case LevelType::scratchGame:
       view.Hide();
+      Show<ScratchGameView>();
       break;
     default:
       view.solutionButton->node().SetActive(true);
@@ -110,7 +114,7 @@ bool EnterGameView() {
   game().ResumePhysics();
   if (UIManager::state == GameState::insaneView) SetBackState(GameState::insaneView);
 
-  Hide<StartView, LevelCompleteView>();
+  Hide<StartView, LevelCompleteView, ScratchGameView>();
   Show<GameView>();
   HideMenus();
   Hide<GameOverView>();
@@ -146,8 +150,9 @@ void EnterGameOverView() {
 }
 
 void EnterRewardLadderView() {
-  Hide<StartView>();
+  Hide<StartView, DailyChallengeView>();
   HideMenus();
+  Show<RewardLadderView>();
   HideLevelScreens();
 }
 

@@ -40,7 +40,7 @@ class DailyChallengeTest : public GameFixture {
     RemoveAllStages();
     AddStage({.id = 1, .levels = 1});
     AddStage({.id = kDailyStage, .levels = 10, .picker = rows::Stage::kNoPicker});
-    Drive(fmt::format("set dailyChallenge true\nset secsBetweenDaily {}", kDayLength));
+    Drive(fmt::format("remote dailyChallenge true\nremote secsBetweenDaily {}", kDayLength));
     PlayerData::SetDailyMinigameUnlocked(true);
     Drive("relaunch");
   }

@@ -39,6 +39,8 @@ TEST_F(LevelCompleteTest, TheRewardFollowsDifficultyCurrencyAndMultiplier) {
     const char* button;
     int coins, xp;
   };
+  // The news of a first ladder prize would cover the next level's screen.
+  Preferences::Get().SetInt("HasSeenLadder", 1);
   int level_id = 1000;
   for (const Case& c : {Case{"set XPLadder false", 3, 0, "claim", 300, 0},
                         Case{"set XPLadder false", 2, 5, "multiply", 450, 0},
@@ -49,7 +51,7 @@ TEST_F(LevelCompleteTest, TheRewardFollowsDifficultyCurrencyAndMultiplier) {
     PlayerData::SetXP(0);
     Preferences::Get().SetInt("multiplierIndex", c.winsBefore - 1);
     Win(level_id, c.difficulty);
-    Drive(fmt::format("tap {}\nuntil level_id {} 7", c.button, ++level_id));
+    Drive(fmt::format("tap {}\nuntil level_id {} 12", c.button, ++level_id));
     EXPECT_EQ(std::pair(PlayerData::coins(), PlayerData::xp()), std::pair(c.coins, c.xp))
         << level_id;
   }

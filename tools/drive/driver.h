@@ -41,7 +41,7 @@ class Driver {
   // Quits the game and starts it again on the same data folder.
   void Relaunch();
   // Does it now, and again whenever a launch loads the game scene, before anything in it starts:
-  // what `set` changes stays changed, as a remote value would, across `relaunch`.
+  // what `remote` changes stays changed across `relaunch`, as a remote value would.
   void KeepAcrossLaunches(std::function<void()> change);
   // Draws the screen. False, with the reason in `error`, when there is no OpenGL.
   bool Draw(std::string* error = nullptr);

@@ -65,6 +65,7 @@ void StartView::Show() {
   ShowCurrent();
   ShowDailyButtons();
   AnnounceFreeSolution();
+  ShowLadderButton();
   if (QBTune::gameGlobalsRemoteTune.insaneLevels &&
       PlayerData::score() >= GameGlobals::showInsaneLimit) {
     insaneButton->Show();
