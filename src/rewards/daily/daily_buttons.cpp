@@ -2,11 +2,9 @@
 
 #include "core/game_manager.h"
 #include "core/math/number_formats.h"
-#include "core/math/qb_lerp.h"
 #include "data/player_data.h"
 #include "platform/scene/node.h"
 #include "platform/storage/preferences.h"
-#include "platform/ui/rect_transform.h"
 #include "platform/ui/text.h"
 #include "rewards/daily/daily_challenge_view.h"
 #include "rewards/daily/daily_minigame.h"
@@ -16,8 +14,6 @@
 namespace scoopwell {
 namespace {
 
-constexpr float kHiddenX = -88;
-constexpr float kShownX = -8;
 constexpr float kSlideSeconds = 1;
 constexpr int kStepsPerSecond = 50;
 
@@ -28,24 +24,9 @@ DailyMinigame& daily() { return GameManager::instance->daily(); }
 
 }  // namespace
 
-void DailyButton::OnCreate() {
-  // Not at its start, which comes after the first `Show`.
-  rTRN->SetAnchoredX(kHiddenX);
-}
-
 void DailyButton::Show(bool animated) {
-  StartRoutine(sliding_, ShowCR(animated ? kSlideSeconds : 0));
+  SlideIn(animated ? kSlideSeconds : 0);
   SetupButtons();
-}
-
-Routine DailyButton::ShowCR(float duration) {
-  if (duration > 0) {
-    co_await Animate(duration, [&](float t) {
-      rTRN->SetAnchoredX(QBLerp::EaseOutCubic(kHiddenX, kShownX, t, duration));
-    });
-  }
-  co_await EndOfFrame();
-  rTRN->SetAnchoredX(kShownX);
 }
 
 void DailyButton::SetupButtons() {
@@ -109,7 +90,7 @@ bool DailyButton::MayLeaveStartScreen() {
 void DailyChallengeButtonScript::OnCreate() {
   if (instance) return node().Destroy();
   instance = this;
-  DailyButton::OnCreate();
+  SlideInTab::OnCreate();
 }
 
 void DailyChallengeButtonScript::Show(bool animated) {

@@ -9,16 +9,14 @@
 
 #include <string_view>
 
-#include "platform/scene/component.h"
+#include "screens/buttons/slide_in_tab.h"
 
 namespace scoopwell {
 
-class RectTransform;
 class Text;
 
-class DailyButton : public Component {
+class DailyButton : public SlideInTab {
  public:
-  void OnCreate() override;
   void OnStep() override;
 
   void Show(bool animated);
@@ -31,14 +29,11 @@ class DailyButton : public Component {
   Node* countdownBG = nullptr;
   Node* newBadge = nullptr;
   Node* doneBadge = nullptr;
-  // Its pivot is on its left edge.
-  RectTransform* rTRN = nullptr;
   // Physics steps since the countdown was set up, and the seconds that it has left.
   int counter = 0;
   int timeLeft = 0;
 
  protected:
-  Routine ShowCR(float duration);
   // Whether the start screen would leave now: not while the ball hops to a chest.
   static bool MayLeaveStartScreen();
 
@@ -46,7 +41,6 @@ class DailyButton : public Component {
   // The daily clock's next day has begun: one day on, today's level checked.
   void StartNextDay();
 
-  RoutineHandle sliding_;
   // At the very second that the next day begins the clock does not yet move on; the set-up is
   // tried again a second later instead of at once.
   bool settingUpAgain_ = false;
