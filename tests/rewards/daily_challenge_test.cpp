@@ -199,11 +199,12 @@ TEST_F(DailyChallengeTest, ItOpensASecondAfterLoadingUntilTodayIsPlayed) {
   Drive("relaunch\nwait 2");
   EXPECT_FALSE(view().active);
 
-  for (const char* off : {"set dailyChallenge false", "set dailyChallenge true"}) {
-    Drive(off);
-    PlayerData::SetDailyMinigameUnlocked(std::string_view(off).ends_with("true") ? false : true);
+  // Switched off, or with the daily game still locked, it never opens.
+  for (auto [challenge, unlocked] : {std::pair{false, true}, std::pair{true, false}}) {
+    Drive(fmt::format("set dailyChallenge {}", challenge));
+    PlayerData::SetDailyMinigameUnlocked(unlocked);
     view().Show();
-    EXPECT_FALSE(view().active) << off;
+    EXPECT_FALSE(view().active) << challenge << unlocked;
   }
 }
 
