@@ -15,6 +15,7 @@
 #include "rewards/shop/shop_view.h"
 #include "screens/game/game_view.h"
 #include "screens/game/level_plate_script.h"
+#include "screens/game/minigame_panel_script.h"
 #include "screens/game/undo_button_script.h"
 #include "screens/pickers/insane_view.h"
 #include "screens/pickers/stage_view.h"
@@ -87,8 +88,11 @@ void EnterStageView() {
 void SetUpLevelControls(int level_id) {
   GameView& view = *GameView::instance;
   view.solutionButton->interactable = true;
+  const bool basketball = game().levelData->levelType == LevelType::basketball;
+  view.miniGamePanel->node().SetActive(basketball);
   switch (game().levelData->levelType) {
     case LevelType::basketball:
+      view.miniGamePanel->Show1(game().localDB->GetLevelStats(level_id));
       view.solutionButton->node().SetActive(false);
       view.undoButton->node().SetActive(false);
       break;

@@ -101,7 +101,7 @@ TEST_F(LevelCompleteTest, AMinigameResultSaysHowItWent) {
                         Case{12, 9, true, "WELL DONE!", ""}, Case{12, 12, false, "WELL DONE!", ""},
                         Case{14, 12, false, "FANTASTIC!", "You scored a new personal best."}}) {
     UIManager::instance->MinigameCompleted(1000);
-    view().SetupMinigameResult(c.score, c.best, 12, c.firstSolve);
+    view().SetupMinigameResult(c.score, c.best, 12, c.firstSolve, 0, 1000);
     Drive("wait 1.2");
     EXPECT_EQ(view().title->text(), c.title);
     EXPECT_EQ(view().minigameLabel->text(), c.message);

@@ -5,6 +5,7 @@
 #include "screens/game/game_view.h"
 #include "screens/game/hint_button_script.h"
 #include "screens/game/level_plate_script.h"
+#include "screens/game/minigame_panel_script.h"
 #include "screens/game/skip_button.h"
 #include "screens/game/tutorial_hand_script.h"
 #include "screens/game/undo_button_script.h"
@@ -78,6 +79,19 @@ LevelPlateScript& AddLevelPlate(Node& parent) {
   return plate;
 }
 
+// Between the back and restart buttons, above the board, where no ball of the game starts.
+MinigamePanelScript& AddMinigamePanel(Node& parent) {
+  Node& panel = AddPanel(parent, "MinigamePanel", at::Top({176, 92}, 8));
+  panel.Add<CanvasGroup>();
+  auto& script = panel.Add<MinigamePanelScript>();
+  AddIcon(panel, "Clock", at::TopLeft({26, 26}, {14, 9}), palette::kOrange);
+  script.timeLabel = &AddLabel(panel, "00:30", at::TopBar(40, {30, 4}), kHeading.Sized(32));
+  script.scoreLabel = &AddLabel(panel, "", at::Fill(10, 44, 10, 24), kHeading.Sized(19));
+  script.bestLabel = &AddLabel(panel, "", at::Fill(10, 68, 10, 6), kCaption);
+  panel.SetActive(false);
+  return script;
+}
+
 }  // namespace
 
 Node& AddSafeZone(Node& parent) {
@@ -114,6 +128,7 @@ void BuildGameView(Node& node) {
 
   view.skipButton = &AddSkipButton(zone);
   view.levelPlate = &AddLevelPlate(zone);
+  view.miniGamePanel = &AddMinigamePanel(zone);
   view.hintDebugText =
       &AddLabel(zone, "", at::BottomRight({36, 24}, {68, 14}), kOutlined.Sized(14));
 }
