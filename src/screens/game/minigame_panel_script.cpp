@@ -37,6 +37,8 @@ int Stored(std::int64_t seconds) {
 
 constexpr float kShowDelay = 0.5f;
 constexpr float kFadeInSeconds = 0.3f;
+// The result screen takes the top of the screen over.
+constexpr float kFadeOutSeconds = 0.5f;
 // Two seconds more than the clock shows, so that the last shot can still drop.
 constexpr int kExtraSeconds = 2;
 
@@ -123,6 +125,7 @@ void MinigamePanelScript::MinigameCompleted() {
   UIManager::instance->MinigameCompleted(level_id);
   LevelCompleteView::instance->SetupMinigameResult(score, bestScoreBefore, scoreToBeat, firstSolve,
                                                    GetTimeLeftToNextMinigame(false), level_id);
+  Hide(kFadeOutSeconds);
 }
 
 void MinigamePanelScript::Hide(float duration) {

@@ -79,15 +79,16 @@ LevelPlateScript& AddLevelPlate(Node& parent) {
   return plate;
 }
 
-// Between the back and restart buttons, above the board, where no ball of the game starts.
+// Under the top bar, clear of the wallet that the level-complete screen shows there, and above the
+// pile that the balls of the game start in.
 MinigamePanelScript& AddMinigamePanel(Node& parent) {
-  Node& panel = AddPanel(parent, "MinigamePanel", at::Top({176, 92}, 8));
+  Node& panel = AddPanel(parent, "MinigamePanel", at::Top({168, 80}, 68));
   panel.Add<CanvasGroup>();
   auto& script = panel.Add<MinigamePanelScript>();
-  AddIcon(panel, "Clock", at::TopLeft({26, 26}, {14, 9}), palette::kOrange);
-  script.timeLabel = &AddLabel(panel, "00:30", at::TopBar(40, {30, 4}), kHeading.Sized(32));
-  script.scoreLabel = &AddLabel(panel, "", at::Fill(10, 44, 10, 24), kHeading.Sized(19));
-  script.bestLabel = &AddLabel(panel, "", at::Fill(10, 68, 10, 6), kCaption);
+  AddIcon(panel, "Clock", at::TopLeft({24, 24}, {16, 8}), palette::kOrange);
+  script.timeLabel = &AddLabel(panel, "00:30", at::TopBar(36, {28, 3}), kHeading.Sized(30));
+  script.scoreLabel = &AddLabel(panel, "", at::Fill(10, 38, 10, 20), kHeading.Sized(18));
+  script.bestLabel = &AddLabel(panel, "", at::Fill(10, 60, 10, 5), kCaption);
   panel.SetActive(false);
   return script;
 }
