@@ -88,6 +88,7 @@ void LevelCompleteView::Show(int level_id) {
 }
 
 void LevelCompleteView::ResetPanels() {
+  tomorrowTimer_.Stop();
   reward_ = 0;
   rewardTaken_ = false;
   showConfetti_ = true;
