@@ -24,6 +24,7 @@
 #include "screens/game/game_view.h"
 #include "screens/game/minigame_panel_script.h"
 #include "screens/game/skip_button.h"
+#include "screens/results/leaderboard_script.h"
 #include "screens/settings/settings_view.h"
 #include "screens/ui_manager.h"
 
@@ -100,6 +101,7 @@ void LevelCompleteView::ResetPanels() {
        {coinsButton, XPButton, claimButton, rewardButton, difficultyView, rewardView}) {
     part->SetActive(false);
   }
+  if (leaderBoard) leaderBoard->node().SetActive(false);
 }
 
 // What a level that is not on a path ends with, in place of the continue button.
@@ -151,6 +153,7 @@ void LevelCompleteView::Hide() {
   for (RoutineHandle* routine : {&appearing_, &counting_, &leaving_, &tomorrowTimer_}) {
     routine->Stop();
   }
+  if (leaderBoard) leaderBoard->Stop();
   owed_rewards::Pay();
   ViewScript::Hide();
 }
