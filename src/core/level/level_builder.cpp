@@ -46,11 +46,6 @@ constexpr SolverIterations kLevelSolver{2, 1};
 
 GameManager& Game() { return *GameManager::instance; }
 
-void CutStartHole(const BallItem& item) {
-  const float padding = item.noHole ? kSnugHolePadding : GameGlobals::ballHoleRadiusPadding;
-  Game().sand().CutRoundHoleAt(item.startPos, item.radius + padding);
-}
-
 void CutCupHole(const BallItem& item) {
   if (!item.hasCup() || item.noBasketHole) return;
   Game().sand().CutRoundHoleAt(item.basketPos + kCupHoleOffset, GameGlobals::cupHoleRadius);
@@ -88,6 +83,11 @@ Script* Place(const std::string& templateName, std::string name, Node* parent, V
 }
 
 }  // namespace
+
+void LevelBuilder::CutStartHole(const BallItem& item) {
+  const float padding = item.noHole ? kSnugHolePadding : GameGlobals::ballHoleRadiusPadding;
+  Game().sand().CutRoundHoleAt(item.startPos, item.radius + padding);
+}
 
 void LevelBuilder::Build() { StartRoutine(building_, BuildLevel(Game().levelData->extraRows > 0)); }
 

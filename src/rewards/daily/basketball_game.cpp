@@ -1,6 +1,5 @@
 #include "rewards/daily/basketball_game.h"
 
-#include "core/game_globals.h"
 #include "core/game_manager.h"
 #include "core/level/level_builder.h"
 #include "core/obstacles/obstacle_setup.h"
@@ -27,11 +26,6 @@ constexpr float kLongestActiveStretch = 15;
 GameManager& Game() { return *GameManager::instance; }
 MinigamePanelScript& Panel() { return *GameView::instance->miniGamePanel; }
 
-void CutStartHole(const BallItem& item) {
-  const float padding = item.noHole ? kSnugHolePadding : GameGlobals::ballHoleRadiusPadding;
-  Game().sand().CutRoundHoleAt(item.startPos, item.radius + padding);
-}
-
 }  // namespace
 
 BallScript* BasketballGame::PlaceBall(const std::shared_ptr<BallItem>& item) {
@@ -53,7 +47,7 @@ void BasketballGame::SetupBasketBalls() {
     if (!ball) continue;
     // Pink balls keep the size their designer gave them.
     if (item->ballColor != BallColor::Pink) item->radius = BallItem::kStandardRadius;
-    CutStartHole(*item);
+    LevelBuilder::CutStartHole(*item);
     ball->Setup(item, index);
   }
   for (BasketScript* basket : Game().basketList) {
@@ -65,7 +59,7 @@ void BasketballGame::SpawnNewBasketball(std::shared_ptr<BallItem> ballItem) {
   BallScript* ball = PlaceBall(ballItem);
   if (!ball) return;
   ballItem->radius = BallItem::kStandardRadius;
-  CutStartHole(*ballItem);
+  LevelBuilder::CutStartHole(*ballItem);
   ball->Setup(ballItem, static_cast<int>(Game().ballList.size()));
   if (HoopScript* hoop = Game().obstacles().currentHoop.get()) hoop->UpdateClothWithBall(*ball);
 }
