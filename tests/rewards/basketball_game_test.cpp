@@ -73,6 +73,20 @@ TEST_F(BasketballGameTest, TheClockShowsThirtyOfItsThirtyTwoSecondsAndCountsPhys
   EXPECT_EQ(panel().timeLabel->text(), "00:29");
 }
 
+TEST_F(BasketballGameTest, OnlyABasketballLevelHasThePanelAndNoSolutionButton) {
+  Play(HoopLevel());
+  EXPECT_TRUE(panel().node().activeInScene());
+  Drive("expect controls/name lacks solution\nexpect texts has \"SCORE TO BEAT: 12\" 1");
+  Drive("tap back\nlevel 1001\nwait 1");
+  EXPECT_FALSE(panel().node().activeInScene());
+  Drive("expect controls/name has solution\nexpect texts lacks \"SCORE: 0\"");
+
+  // Straight from the game to another level, as a link does.
+  Play(HoopLevel());
+  game().SwitchToLevel(1001, false);
+  EXPECT_FALSE(panel().node().activeInScene());
+}
+
 TEST_F(BasketballGameTest, ThePanelNamesTheBestOnlyOnceItBeatsTheTarget) {
   Play(HoopLevel());
   struct Case {
@@ -135,6 +149,8 @@ TEST_F(BasketballGameTest, OnceTheClockShowsNothingTheNextBallOutEndsTheGameThre
   ASSERT_TRUE(stats);
   EXPECT_EQ(stats->p1, 12);
   EXPECT_EQ(stats->solved, 1);
+  EXPECT_GT(stats->time_spent, 0);
+  EXPECT_EQ(panel().bestLabel->text(), "BEST: 12") << "the new best is shown at once";
   Drive("expect texts has \"WELL DONE!\" 2");
 }
 

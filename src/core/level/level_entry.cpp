@@ -148,7 +148,13 @@ void GameManager::SetupLevel(int themeIndex) {
   SetTheme(themeIndex < 0 ? StageThemeIndex() : themeIndex);
   gameLevel->SetActive(true);
   builder().Build();
-  if (levelData->levelType == LevelType::basketball) GameView::instance->miniGamePanel->Reset();
+  MinigamePanelScript& panel = *GameView::instance->miniGamePanel;
+  if (levelData->levelType == LevelType::basketball) {
+    panel.Reset();
+  } else {
+    // A level can follow a basketball game without leaving the game view, through a link.
+    panel.node().SetActive(false);
+  }
   if (level->id == firstLevelID && !LevelEditor::IsOn()) onboarding().StartOnboardingTutorial();
 }
 
