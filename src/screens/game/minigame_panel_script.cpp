@@ -18,6 +18,7 @@
 #include "platform/base/time.h"
 #include "platform/scene/node.h"
 #include "platform/storage/preferences.h"
+#include "platform/ui/animator.h"
 #include "platform/ui/canvas.h"
 #include "platform/ui/text.h"
 #include "rewards/daily/daily_minigame.h"
@@ -39,6 +40,8 @@ constexpr float kShowDelay = 0.5f;
 constexpr float kFadeInSeconds = 0.3f;
 // The result screen takes the top of the screen over.
 constexpr float kFadeOutSeconds = 0.5f;
+// The clock hurries the player over its last seconds.
+constexpr int kHurrySeconds = 5;
 // Two seconds more than the clock shows, so that the last shot can still drop.
 constexpr int kExtraSeconds = 2;
 
@@ -83,6 +86,7 @@ void MinigamePanelScript::Reset() {
 void MinigamePanelScript::AddScore(int points) {
   score += points;
   UpdateScore(score);
+  if (scoreAnimator) scoreAnimator->Play("Bounce");
 }
 
 void MinigamePanelScript::UpdateBestScore(LevelData& levelData,
@@ -108,7 +112,9 @@ void MinigamePanelScript::UpdateTime(int frames) {
   if (secs == secsLeft) return;
   secs = std::min(secs, GameGlobals::miniGameDuration);
   if (secs >= 0) timeLabel->SetText(fmt::format("{:02}:{:02}", secs / 60, secs % 60));
+  const bool hurry = secs >= 0 && secs < kHurrySeconds && secsLeft > secs;
   secsLeft = secs;
+  if (hurry && timeAnimator) timeAnimator->Play("Bounce");
 }
 
 void MinigamePanelScript::OnStep() {

@@ -16,6 +16,7 @@
 
 namespace scoopwell {
 
+class Animator;
 class CanvasGroup;
 class Text;
 struct LevelData;
@@ -53,6 +54,9 @@ class MinigamePanelScript : public Component {
   Text* scoreLabel = nullptr;
   Text* bestLabel = nullptr;
   Text* timeLabel = nullptr;
+  // "Bounce" as a basket scores, and as each of the last seconds goes.
+  Animator* scoreAnimator = nullptr;
+  Animator* timeAnimator = nullptr;
   CanvasGroup* canvasGroup = nullptr;
   bool isShowing = false;
   // Physics steps left in the game; below 0 once it has run out.

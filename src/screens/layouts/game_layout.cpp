@@ -89,6 +89,8 @@ MinigamePanelScript& AddMinigamePanel(Node& parent) {
   script.timeLabel = &AddLabel(panel, "00:30", at::TopBar(36, {28, 3}), kHeading.Sized(30));
   script.scoreLabel = &AddLabel(panel, "", at::Fill(10, 38, 10, 20), kHeading.Sized(18));
   script.bestLabel = &AddLabel(panel, "", at::Fill(10, 60, 10, 5), kCaption);
+  script.scoreAnimator = &AddAnimator(script.scoreLabel->node());
+  script.timeAnimator = &AddAnimator(script.timeLabel->node());
   panel.SetActive(false);
   return script;
 }
