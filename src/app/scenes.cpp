@@ -19,6 +19,7 @@
 #include "play/templates/stonework.h"
 #include "play/templates/walls.h"
 #include "play/templates/woodwork.h"
+#include "rewards/scratch/scratch_layout.h"
 #include "screens/layouts/game_canvas.h"
 #include "screens/layouts/loading_layout.h"
 #include "screens/layouts/picker_layouts.h"
@@ -65,6 +66,7 @@ void RegisterScenesAndTemplates() {
   RegisterFireTemplates();
   RegisterPickupTemplates();
   RegisterPowerTemplates();
+  RegisterScratchPrizeTemplates();
 }
 
 }  // namespace scoopwell

@@ -130,6 +130,8 @@ class GameManager : public Component {
 
   void GameOver();
   void LevelCompleted();
+  // The scratch card is finished: the level's time is counted and play ends, with no win.
+  void ScratchGameCompletedNow();
   void LevelUp(bool showAd, bool skipLevel);
   // Whether finishing or skipping this level leads to the start screen instead of the next level.
   bool CheckExitToStartView(bool firstSolved);

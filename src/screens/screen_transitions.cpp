@@ -12,6 +12,7 @@
 #include "platform/ui/controls/button.h"
 #include "play/board/board_frame_script.h"
 #include "rewards/offline_ad/offline_ad_script.h"
+#include "rewards/scratch/scratch_game_view.h"
 #include "rewards/shop/shop_view.h"
 #include "screens/game/game_view.h"
 #include "screens/game/level_plate_script.h"
@@ -44,7 +45,7 @@ void Hide() {
 }
 
 // These lie over the pickers and menus, so every way out of a level hides them all.
-void HideLevelScreens() { Hide<GameView, LevelCompleteView, GameOverView>(); }
+void HideLevelScreens() { Hide<GameView, ScratchGameView, LevelCompleteView, GameOverView>(); }
 
 // Likewise, whatever is entered from the start screen.
 void HideMenus() { Hide<StageView, InsaneView, SettingsView, CreditsView>(); }
@@ -98,6 +99,7 @@ void SetUpLevelControls(int level_id) {
       break;
     case LevelType::scratchGame:
       view.Hide();
+      Show<ScratchGameView>();
       break;
     default:
       view.solutionButton->node().SetActive(true);
@@ -114,7 +116,7 @@ bool EnterGameView() {
   game().ResumePhysics();
   if (UIManager::state == GameState::insaneView) SetBackState(GameState::insaneView);
 
-  Hide<StartView, LevelCompleteView>();
+  Hide<StartView, LevelCompleteView, ScratchGameView>();
   Show<GameView>();
   HideMenus();
   Hide<GameOverView>();

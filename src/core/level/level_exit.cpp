@@ -68,6 +68,12 @@ void GameManager::LevelCompleted() {
   GameView::instance->undoButton->Setup();
 }
 
+void GameManager::ScratchGameCompletedNow() {
+  const float waited = Time::Get().now() - lastActiveTime;
+  if (waited < kLongestCountedWait) localDB->AddTimeSpent(level->id, waited);
+  isPlaying = false;
+}
+
 void GameManager::LevelUp(bool showAd, bool skipLevel) {
   int level_id = level->id;
   if (skipLevel || (localDB->IsLevelSolved(level_id) && localDB->IsLevelLive(level_id))) {

@@ -3,6 +3,7 @@
 #include "platform/scene/node.h"
 #include "platform/ui/canvas.h"
 #include "rewards/prizes/prize_layouts.h"
+#include "rewards/scratch/scratch_layout.h"
 #include "rewards/shop/shop_layout.h"
 #include "rewards/skins/skins_layout.h"
 #include "screens/layouts/game_layout.h"
@@ -25,6 +26,7 @@ void BuildGameCanvas(Node& node) {
   node.AddChild("StageView", BuildStageView);
   node.AddChild("InsaneView", BuildInsaneView);
   node.AddChild("GameView", BuildGameView);
+  node.AddChild("ScratchGameView", BuildScratchGameView);
   node.AddChild("TutorialHand", BuildTutorialHand);
   node.AddChild("LevelCompleteView", BuildLevelCompleteView);
   node.AddChild("GameOverView", BuildGameOverView);

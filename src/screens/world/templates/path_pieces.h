@@ -17,6 +17,8 @@ inline constexpr float kButtonHeight = 0.55f;
 
 void BuildLevelButton(Node& node);
 void BuildProgressBall(Node& node);
+// Beside the path, with its chest; it starts hidden.
+void BuildScratchButton(Node& node);
 void BuildChest(Node& node);
 void BuildBasket(Node& node);
 void BuildGate(Node& node);
