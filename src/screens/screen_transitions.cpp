@@ -11,6 +11,7 @@
 #include "platform/scene/node.h"
 #include "platform/ui/controls/button.h"
 #include "play/board/board_frame_script.h"
+#include "rewards/ladder/reward_ladder_view.h"
 #include "rewards/offline_ad/offline_ad_script.h"
 #include "rewards/scratch/scratch_game_view.h"
 #include "rewards/shop/shop_view.h"
@@ -48,7 +49,7 @@ void Hide() {
 void HideLevelScreens() { Hide<GameView, ScratchGameView, LevelCompleteView, GameOverView>(); }
 
 // Likewise, whatever is entered from the start screen.
-void HideMenus() { Hide<StageView, InsaneView, SettingsView, CreditsView>(); }
+void HideMenus() { Hide<StageView, InsaneView, SettingsView, CreditsView, RewardLadderView>(); }
 
 GameManager& game() { return *GameManager::instance; }
 void SetBackState(GameState state) { UIManager::instance->backState = state; }
@@ -154,6 +155,7 @@ void EnterGameOverView() {
 void EnterRewardLadderView() {
   Hide<StartView>();
   HideMenus();
+  Show<RewardLadderView>();
   HideLevelScreens();
 }
 

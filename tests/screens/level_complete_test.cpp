@@ -39,6 +39,8 @@ TEST_F(LevelCompleteTest, TheRewardFollowsDifficultyCurrencyAndMultiplier) {
     const char* button;
     int coins, xp;
   };
+  // The news of a first ladder prize would cover the next level's screen.
+  Preferences::Get().SetInt("HasSeenLadder", 1);
   int level_id = 1000;
   for (const Case& c : {Case{"set XPLadder false", 3, 0, "claim", 300, 0},
                         Case{"set XPLadder false", 2, 5, "multiply", 450, 0},

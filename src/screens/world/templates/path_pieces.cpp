@@ -58,6 +58,8 @@ void AddBallStates(Animator& animator) {
                 {0.6f, [=](Pose& pose, float t) { squash(pose, 0.35f * Wobble(t, 2)); }, "Idle"});
 }
 
+}  // namespace
+
 // The board's ball, one unit across, with a face that stays as it is.
 void AddBallModel(Node& model) {
   static const MeshPtr kSphere = Share(shapes::Sphere(0.5f, 24));
@@ -68,8 +70,6 @@ void AddBallModel(Node& model) {
                           .blend = Blend::Transparent,
                           .order = 1}));
 }
-
-}  // namespace
 
 Node& AddPiece(Node& parent, std::string name, MeshPtr mesh, Vec3 position) {
   static const MaterialPtr kPainted = Share(Material{});
