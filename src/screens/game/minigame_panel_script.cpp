@@ -38,8 +38,8 @@ int Stored(std::int64_t seconds) {
 
 constexpr float kShowDelay = 0.5f;
 constexpr float kFadeInSeconds = 0.3f;
-// The result screen takes the top of the screen over.
-constexpr float kFadeOutSeconds = 0.5f;
+// The result screen takes the top of the screen over, and the panel moves out of its way.
+constexpr float kMoveFadeSeconds = 0.3f;
 // The clock hurries the player over its last seconds.
 constexpr int kHurrySeconds = 5;
 // Two seconds more than the clock shows, so that the last shot can still drop.
@@ -70,6 +70,7 @@ void MinigamePanelScript::Show1(const std::optional<LevelStats>& lvl) {
   UpdateScore(0);
   secsLeft = -1;
   canvasGroup->alpha = 0;
+  RectTransform::Of(node()).SetPlacement(inPlay);
   StartRoutine(fading_, ShowPlate_CR());
   isShowing = true;
 
@@ -131,7 +132,7 @@ void MinigamePanelScript::MinigameCompleted() {
   UIManager::instance->MinigameCompleted(level_id);
   LevelCompleteView::instance->SetupMinigameResult(score, bestScoreBefore, scoreToBeat, firstSolve,
                                                    GetTimeLeftToNextMinigame(false), level_id);
-  Hide(kFadeOutSeconds);
+  if (isShowing && node().activeInScene()) StartRoutine(fading_, MoveToResult_CR());
 }
 
 void MinigamePanelScript::Hide(float duration) {
@@ -144,6 +145,13 @@ Routine MinigamePanelScript::ShowPlate_CR() {
   co_await Seconds(kShowDelay);
   canvasGroup->alpha = 0;
   co_await Animate(kFadeInSeconds, [&](float t) { canvasGroup->alpha = t / kFadeInSeconds; });
+  canvasGroup->alpha = 1;
+}
+
+Routine MinigamePanelScript::MoveToResult_CR() {
+  co_await HidePlate_CR(kMoveFadeSeconds);
+  RectTransform::Of(node()).SetPlacement(atResult);
+  co_await Animate(kMoveFadeSeconds, [&](float t) { canvasGroup->alpha = t / kMoveFadeSeconds; });
   canvasGroup->alpha = 1;
 }
 

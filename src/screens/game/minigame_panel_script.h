@@ -13,6 +13,7 @@
 #include <optional>
 
 #include "platform/scene/component.h"
+#include "platform/ui/rect_transform.h"
 
 namespace scoopwell {
 
@@ -57,6 +58,9 @@ class MinigamePanelScript : public Component {
   // "Bounce" as a basket scores, and as each of the last seconds goes.
   Animator* scoreAnimator = nullptr;
   Animator* timeAnimator = nullptr;
+  // Where it stands in a game, and under the buttons of the result screen, which covers the top.
+  Placement inPlay;
+  Placement atResult;
   CanvasGroup* canvasGroup = nullptr;
   bool isShowing = false;
   // Physics steps left in the game; below 0 once it has run out.
@@ -70,6 +74,7 @@ class MinigamePanelScript : public Component {
  private:
   Routine ShowPlate_CR();
   Routine HidePlate_CR(float duration);
+  Routine MoveToResult_CR();
 
   RoutineHandle fading_;
 };

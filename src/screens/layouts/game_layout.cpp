@@ -79,12 +79,15 @@ LevelPlateScript& AddLevelPlate(Node& parent) {
   return plate;
 }
 
-// Under the top bar, clear of the wallet that the level-complete screen shows there, and above the
-// pile that the balls of the game start in.
+// Under the top bar, above the pile that the balls of the game start in; at the end it moves to the
+// foot of the screen, clear of the result.
 MinigamePanelScript& AddMinigamePanel(Node& parent) {
-  Node& panel = AddPanel(parent, "MinigamePanel", at::Top({168, 80}, 68));
+  constexpr Vec2 kSize{168, 80};
+  Node& panel = AddPanel(parent, "MinigamePanel", at::Top(kSize, 68));
   panel.Add<CanvasGroup>();
   auto& script = panel.Add<MinigamePanelScript>();
+  script.inPlay = at::Top(kSize, 68);
+  script.atResult = at::Bottom(kSize, 40);
   AddIcon(panel, "Clock", at::TopLeft({24, 24}, {16, 8}), palette::kOrange);
   script.timeLabel = &AddLabel(panel, "00:30", at::TopBar(36, {28, 3}), kHeading.Sized(30));
   script.scoreLabel = &AddLabel(panel, "", at::Fill(10, 38, 10, 20), kHeading.Sized(18));
