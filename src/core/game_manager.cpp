@@ -27,6 +27,7 @@
 #include "platform/scene/scene.h"
 #include "platform/services/hexfold_kit.h"
 #include "platform/storage/preferences.h"
+#include "rewards/daily/basketball_game.h"
 #include "rewards/daily/daily_minigame.h"
 #include "rewards/skins/skins_view.h"
 #include "screens/game/tutorial_hand_script.h"
@@ -84,6 +85,7 @@ void GameManager::AddCollaborators() {
   signInReminder_ = &node().Add<SignInReminder>();
   links_ = &node().Add<LevelLinks>();
   daily_ = std::make_unique<DailyMinigame>();
+  basketball_ = &node().Add<BasketballGame>();
 }
 
 void GameManager::OnStart() {

@@ -20,6 +20,7 @@ namespace scoopwell {
 class Adverts;
 class AudioSource;
 class BallScript;
+class BasketballGame;
 class BasketScript;
 class DailyMinigame;
 class LevelBuilder;
@@ -74,6 +75,7 @@ class GameManager : public Component {
   SignInReminder& signInReminder() const { return *signInReminder_; }
   LevelLinks& links() const { return *links_; }
   DailyMinigame& daily() const { return *daily_; }
+  BasketballGame& basketball() const { return *basketball_; }
 
   // --- Setting a level up from `levelData`
 
@@ -244,6 +246,7 @@ class GameManager : public Component {
   SignInReminder* signInReminder_ = nullptr;
   LevelLinks* links_ = nullptr;
   std::unique_ptr<DailyMinigame> daily_;
+  BasketballGame* basketball_ = nullptr;
 
   int lastLevel_id_ = 0;
 };

@@ -18,6 +18,7 @@
 #include "rewards/shop/shop_view.h"
 #include "screens/game/game_view.h"
 #include "screens/game/level_plate_script.h"
+#include "screens/game/minigame_panel_script.h"
 #include "screens/game/undo_button_script.h"
 #include "screens/pickers/insane_view.h"
 #include "screens/pickers/stage_view.h"
@@ -90,8 +91,11 @@ void EnterStageView() {
 void SetUpLevelControls(int level_id) {
   GameView& view = *GameView::instance;
   view.solutionButton->interactable = true;
+  const bool basketball = game().levelData->levelType == LevelType::basketball;
+  view.miniGamePanel->node().SetActive(basketball);
   switch (game().levelData->levelType) {
     case LevelType::basketball:
+      view.miniGamePanel->Show1(game().localDB->GetLevelStats(level_id));
       view.solutionButton->node().SetActive(false);
       view.undoButton->node().SetActive(false);
       break;

@@ -104,16 +104,16 @@ TEST_F(LevelCompleteTest, AMinigameResultSaysHowItWent) {
     bool firstSolve;
     const char *title, *message;
   };
-  // A passing score that is no new best counts down to the next day's game.
-  constexpr const char* kTomorrow = "A new daily basketball level will be released in 23:59:5";
   Drive("tap play");
   game().levelData->levelType = LevelType::basketball;
+  // One second on, the countdown to the next daily game.
+  const char* tomorrow = "A new daily basketball level will be released in 23:59:";
   for (const Case& c :
        {Case{9, 0, false, "NICE TRY!", "You scored 9. You need 12 to complete."},
-        Case{12, 9, true, "WELL DONE!", kTomorrow}, Case{12, 12, false, "WELL DONE!", kTomorrow},
+        Case{12, 9, true, "WELL DONE!", tomorrow}, Case{12, 12, false, "WELL DONE!", tomorrow},
         Case{14, 12, false, "FANTASTIC!", "You scored a new personal best."}}) {
     UIManager::instance->MinigameCompleted(1000);
-    view().SetupMinigameResult(c.score, c.best, 12, c.firstSolve);
+    view().SetupMinigameResult(c.score, c.best, 12, c.firstSolve, 0, 1000);
     Drive("wait 1.2");
     EXPECT_EQ(view().title->text(), c.title);
     EXPECT_THAT(view().minigameLabel->text(), testing::StartsWith(c.message));

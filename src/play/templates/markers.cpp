@@ -11,6 +11,7 @@
 #include "platform/scene/node.h"
 #include "play/elements/water/water_hole_script.h"
 #include "play/obstacles/markers/marker_script.h"
+#include "play/obstacles/markers/sand_script.h"
 #include "play/obstacles/markers/scratch_box_script.h"
 #include "play/obstacles/markers/trigger_fail_script.h"
 #include "play/obstacles/polygon_mesh.h"
@@ -60,6 +61,13 @@ void RetirePile(const ObstacleSite& site) {
   }
 }
 
+// Its trigger watches for the balls of the basketball game leaving it.
+void BuildSandPile(Node& node) {
+  AddDrawnMarker(node, kPileTint);
+  node.SetLayer(LayerNumber::Goal);
+  node.Add<SandScript>();
+}
+
 void BuildCutHole(Node& node) {
   static const MeshPtr kPatch = Share(shapes::Polygon(shapes::RoundedRectangle(Vec2(1), 0.3f)));
   AddMarker(node, kHoleTint, kPatch);
@@ -94,7 +102,7 @@ void SetUpTriggerFail(const ObstacleSite& site) {
 void RegisterMarkerTemplates() {
   const auto drawn = [](Color tint) { return [tint](Node& node) { AddDrawnMarker(node, tint); }; };
   RegisterObstacle(ObstacleType::Hole, drawn(kHoleTint), DrawPath);
-  RegisterObstacle(ObstacleType::Sand, drawn(kPileTint), DrawPath, RetirePile);
+  RegisterObstacle(ObstacleType::Sand, BuildSandPile, DrawPath, RetirePile);
   // A heap of sand over one of the scratch card's prizes.
   RegisterObstacle(
       ObstacleType::ScratchBox,
