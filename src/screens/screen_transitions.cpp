@@ -16,6 +16,7 @@
 #include "screens/game/game_view.h"
 #include "screens/game/level_plate_script.h"
 #include "screens/game/undo_button_script.h"
+#include "screens/menu/main_view.h"
 #include "screens/pickers/insane_view.h"
 #include "screens/pickers/stage_view.h"
 #include "screens/results/game_over_view.h"
@@ -59,6 +60,9 @@ void EnterMainView() {
   if (GameGlobals::startViewOn) {
     Show<StartView>();
   } else {
+    // The stage world gives the board back as it goes; the menu's buttons then find their places.
+    Hide<StartView>();
+    Show<MainView>();
     game().SetupMainMenu(false);
   }
   Hide<OfflineAdScript>();
@@ -70,7 +74,7 @@ void EnterMainView() {
 
 // A picker fills the screen. A level left running behind it could be won or lost unseen.
 void ClearScreenForPicker() {
-  Hide<StartView>();
+  Hide<StartView, MainView>();
   HideLevelScreens();
   HideMenus();
   game().CleanupLevel();
@@ -110,7 +114,7 @@ bool EnterGameView() {
   game().ResumePhysics();
   if (UIManager::state == GameState::insaneView) SetBackState(GameState::insaneView);
 
-  Hide<StartView, LevelCompleteView>();
+  Hide<MainView, StartView, LevelCompleteView>();
   Show<GameView>();
   HideMenus();
   Hide<GameOverView>();
@@ -121,7 +125,7 @@ bool EnterGameView() {
 
 void EnterLevelEditorMenuView() {
   game().CleanupLevel();
-  Hide<StartView>();
+  Hide<MainView, StartView>();
   game().PausePhysics();
   HideMenus();
   HideLevelScreens();
@@ -146,7 +150,7 @@ void EnterGameOverView() {
 }
 
 void EnterRewardLadderView() {
-  Hide<StartView>();
+  Hide<MainView, StartView>();
   HideMenus();
   HideLevelScreens();
 }

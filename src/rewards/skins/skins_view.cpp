@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "core/game_globals.h"
 #include "core/math/qb_lerp.h"
 #include "core/math/qb_random.h"
 #include "core/qb_tune.h"
@@ -147,7 +148,9 @@ void SkinsView::SkinsButtonTapped() { Input::Get().IsHeld(Key::LeftAlt) ? ShowOf
 void SkinsView::CloseButtonTapped() {
   Hide();
   // Any other screen is still there underneath.
-  if (!active && UIManager::state == GameState::mainView) StartView::instance->Show();
+  if (!active && UIManager::state == GameState::mainView && GameGlobals::startViewOn) {
+    StartView::instance->Show();
+  }
 }
 
 void SkinsView::CoinButtonTapped() {

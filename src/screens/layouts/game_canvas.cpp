@@ -6,6 +6,7 @@
 #include "rewards/shop/shop_layout.h"
 #include "rewards/skins/skins_layout.h"
 #include "screens/layouts/game_layout.h"
+#include "screens/layouts/main_menu_layout.h"
 #include "screens/layouts/offline_ad_layout.h"
 #include "screens/layouts/picker_layouts.h"
 #include "screens/layouts/popup_layouts.h"
@@ -22,6 +23,7 @@ void BuildGameCanvas(Node& node) {
 
   // From back to front.
   node.AddChild("StartView", BuildStartView);
+  node.AddChild("MainView", BuildMainView);
   node.AddChild("StageView", BuildStageView);
   node.AddChild("InsaneView", BuildInsaneView);
   node.AddChild("GameView", BuildGameView);
