@@ -3,6 +3,7 @@
 #include "core/adverts/adverts.h"
 #include "core/camera/camera_script.h"
 #include "core/game_globals.h"
+#include "rewards/seasons/seasons.h"
 #include "core/level/level_builder.h"
 #include "core/level/level_links.h"
 #include "core/level/onboarding_tutorial.h"
@@ -53,6 +54,7 @@ void GameManager::OnCreate() {
   }
   instance = this;
   server_url = GameGlobals::server_url;
+  Seasons::checkIfHalloween();
   UIManager::StateDidChange(GameState::loading);
   Device::Get().targetFrameRate = kFramesPerSecond;
   Input::Get().SetMultiTouch(true);
@@ -81,6 +83,7 @@ void GameManager::AddCollaborators() {
   adverts_ = &node().Add<Adverts>();
   signInReminder_ = &node().Add<SignInReminder>();
   links_ = &node().Add<LevelLinks>();
+  seasons_ = &node().Add<Seasons>();
 }
 
 void GameManager::OnStart() {

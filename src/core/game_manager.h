@@ -31,6 +31,7 @@ class ParticleEmitter;
 class PlayEvents;
 class SandDigger;
 class SandTerrain;
+class Seasons;
 class SignInReminder;
 class SolutionControl;
 class SolutionScript;
@@ -72,6 +73,7 @@ class GameManager : public Component {
   Adverts& adverts() const { return *adverts_; }
   SignInReminder& signInReminder() const { return *signInReminder_; }
   LevelLinks& links() const { return *links_; }
+  Seasons& seasons() const { return *seasons_; }
 
   // --- Setting a level up from `levelData`
 
@@ -239,6 +241,7 @@ class GameManager : public Component {
   Adverts* adverts_ = nullptr;
   SignInReminder* signInReminder_ = nullptr;
   LevelLinks* links_ = nullptr;
+  Seasons* seasons_ = nullptr;
 
   int lastLevel_id_ = 0;
 };

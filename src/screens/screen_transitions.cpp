@@ -17,6 +17,7 @@
 #include "screens/game/level_plate_script.h"
 #include "screens/game/undo_button_script.h"
 #include "screens/menu/main_view.h"
+#include "rewards/seasons/seasons.h"
 #include "screens/pickers/insane_view.h"
 #include "screens/pickers/stage_view.h"
 #include "screens/results/game_over_view.h"
@@ -167,7 +168,10 @@ void UIManager::StateDidChange(GameState newState) {
   switch (newState) {
     case GameState::mainView:            EnterMainView(); break;
     case GameState::stageView:           EnterStageView(); break;
-    case GameState::settingsView:        Show<SettingsView>(); break;
+    case GameState::settingsView:
+      Show<SettingsView>();
+      game().seasons().ResetHalloweenTrick();
+      break;
     case GameState::levelCompletedView:  Hide<GameOverView>(); break;
     case GameState::levelEditorMenuView: EnterLevelEditorMenuView(); break;
     case GameState::levelEditor:         EnterLevelEditor(); break;

@@ -141,7 +141,8 @@ void GameManager::SetupLevel(int themeIndex) {
   OptimizeFPS::instance->UpdateQualityBasedOnCurrentFPS();
   digger().savedSand.clear();
   GameView::instance->undoButton->Setup();
-  if (std::exchange(lastLevel_id_, PlayerData::level_id()) != PlayerData::level_id()) {
+  // The menu level counts too: coming back to the menu must not build it anew.
+  if (std::exchange(lastLevel_id_, level->id) != level->id) {
     restarts = restartsFSFree = 0;
   }
   SetTheme(themeIndex < 0 ? StageThemeIndex() : themeIndex);

@@ -6,6 +6,7 @@
 #include "core/model/theme.h"
 #include "core/sand/sand_terrain.h"
 #include "editor/admin/admin_settings_view.h"
+#include "rewards/seasons/seasons.h"
 #include "platform/render/camera.h"
 #include "platform/render/light.h"
 #include "play/board/board_frame_script.h"
@@ -22,7 +23,9 @@ void ChooseColors(GameManager& game, const AdminSettingsView& admin) {
   game.backgroundColor1 = admin.topColorButton->ColorOr(theme.backgroundColor1);
   game.backgroundColor2 = admin.bottomColorButton->ColorOr(theme.backgroundColor2);
   game.frameColor = admin.frameColorButton->ColorOr(theme.frameColor);
-  if (GameGlobals::halloween && game.isMainMenuLevel()) {
+  const Seasons& seasons = game.seasons();
+  if ((GameGlobals::halloween && game.isMainMenuLevel() && !seasons.halloweenTreat) ||
+      seasons.halloweenTrick) {
     game.backgroundColor1 = kBlack;
     game.backgroundColor2 = kHalloweenGlow;
   }
