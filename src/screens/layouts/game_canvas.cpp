@@ -2,6 +2,7 @@
 
 #include "platform/scene/node.h"
 #include "platform/ui/canvas.h"
+#include "rewards/daily/daily_reward_layout.h"
 #include "rewards/prizes/prize_layouts.h"
 #include "rewards/shop/shop_layout.h"
 #include "rewards/skins/skins_layout.h"
@@ -35,6 +36,7 @@ void BuildGameCanvas(Node& node) {
   node.AddChild("SettingsView", BuildSettingsView);
   node.AddChild("CreditsView", BuildCreditsView);
   node.AddChild("ShopView", BuildShopView);
+  node.AddChild("DailyRewardView", BuildDailyRewardView);
   node.AddChild("RewardPopup", BuildRewardPopup);
   node.AddChild("ClaimRewardPopupView", BuildClaimRewardPopupView);
   node.AddChild("SmallPopupView", BuildSmallPopupView);

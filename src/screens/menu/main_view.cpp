@@ -16,6 +16,7 @@
 #include "platform/ui/rect_transform.h"
 #include "play/obstacles/heavy_button_script.h"
 #include "play/obstacles/logo_scripts.h"
+#include "rewards/daily/daily_reward_view.h"
 #include "rewards/skins/skins_view.h"
 #include "screens/buttons/button_script.h"
 #include "screens/buttons/enabled_button.h"
@@ -168,9 +169,7 @@ void MainView::PlayButtonTapped() { GameManager::instance->PlayButtonTapped(); }
 
 void MainView::SkinsButtonTapped() { SkinsView::instance->SkinsButtonTapped(); }
 
-void MainView::DailyRewardbuttonTapped() {
-  // The daily reward view is added with the rewards.
-}
+void MainView::DailyRewardbuttonTapped() { DailyRewardViewScript::instance->Show(); }
 
 void MainView::LevelEditorButtonTapped() {
   UIManager::StateDidChange(GameState::levelEditorMenuView);
