@@ -6,11 +6,11 @@
 #include "core/model/theme.h"
 #include "core/sand/sand_terrain.h"
 #include "editor/admin/admin_settings_view.h"
-#include "rewards/seasons/seasons.h"
 #include "platform/render/camera.h"
 #include "platform/render/light.h"
 #include "play/board/board_frame_script.h"
 #include "play/board/gradient_sprite.h"
+#include "rewards/seasons/seasons.h"
 
 namespace scoopwell {
 namespace {

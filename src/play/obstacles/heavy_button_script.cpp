@@ -26,7 +26,8 @@ void HeavyButtonScript::Setup(std::shared_ptr<Obstacle> record, int obstacleInde
   midCube->SetScale({length, diameter, 1});
   if (!MainView::instance) return;
   const Color paint = MainView::instance->GetButtonColor(buttonIndex) * kShade;
-  for (Node* end : {leftCylinder, rightCylinder}) end->Get<MeshRenderer>()->material().color = paint;
+  for (Node* end : {leftCylinder, rightCylinder})
+    end->Get<MeshRenderer>()->material().color = paint;
 }
 
 void HeavyButtonScript::OnLateFrame() {

@@ -101,8 +101,9 @@ void RegisterMenuPieceTemplates() {
   RegisterObstacle(ObstacleType::HeavyButton, BuildHeavyButton, SetUpHeavyButton);
   // The regional edition's title, all of it, rides on the first word's sign.
   RegisterObstacle(ObstacleType::Logo_scoop, [](Node& node) {
-    LogoScript& script = GameManager::IsChinaApp() ? static_cast<LogoScript&>(node.Add<LogoChinaScript>())
-                                                   : node.Add<LogoScoopScript>();
+    LogoScript& script = GameManager::IsChinaApp()
+                             ? static_cast<LogoScript&>(node.Add<LogoChinaScript>())
+                             : node.Add<LogoScoopScript>();
     AddSign(node, script, kScoopSign, surfaces::kWalnut);
   });
   RegisterObstacle(ObstacleType::Logo_well, [](Node& node) {

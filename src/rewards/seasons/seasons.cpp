@@ -84,8 +84,8 @@ void Seasons::TrickButtonTapped() {
   QBAnalyticsManager::LogCustomEvent("HalloweenTrick2020");
   QBAnalyticsManager::LogToDB("HalloweenTrick2020");
   PopupView::instance->Setup(Localized("Pumpkins invaded your app!"), "", Localized("OK"),
-                             std::nullopt, Bind(this, &Seasons::HalloweenTrickConfirmed),
-                             "Pumpkin", {}, false);
+                             std::nullopt, Bind(this, &Seasons::HalloweenTrickConfirmed), "Pumpkin",
+                             {}, false);
 }
 
 void Seasons::HalloweenTrickConfirmed() {

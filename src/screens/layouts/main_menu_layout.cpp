@@ -54,8 +54,8 @@ void AddInsaneButton(MainView& view) {
 }
 
 void AddDailyRewardButton(MainView& view, Node& zone) {
-  ButtonScript& button = AddIconButton(zone, "daily-reward", at::TopLeft(kIconButton, {10, 80}),
-                                       "Gift", kVideo);
+  ButtonScript& button =
+      AddIconButton(zone, "daily-reward", at::TopLeft(kIconButton, {10, 80}), "Gift", kVideo);
   button.OnClick(&view, &MainView::DailyRewardbuttonTapped);
   view.dailyRewardButton = &button.node();
   view.dailyRewardBadge = &AddBadge(button.rTRN->node(), "1").node;
@@ -76,9 +76,10 @@ void BuildMainView(Node& node) {
 
   AddMenuButton(view, "play", kPlayButton, {kPrimary, Localized("Play"), "Play"})
       .OnClick(&view, &MainView::PlayButtonTapped);
-  view.skinsButton = &AddMenuButton(view, "skins", kSideButton, {kInfo, Localized("Skins"), "Skins"})
-                          .OnClick(&view, &MainView::SkinsButtonTapped)
-                          .node();
+  view.skinsButton =
+      &AddMenuButton(view, "skins", kSideButton, {kInfo, Localized("Skins"), "Skins"})
+           .OnClick(&view, &MainView::SkinsButtonTapped)
+           .node();
   AddMenuButton(view, "stages", kSideButton, {kPlain, Localized("Stages"), "Stages"})
       .OnClick(&view, &ViewScript::StageButtonTapped);
   AddCornerButton(view, "settings", "Settings").OnClick(&view, &ViewScript::SettingsButtonTapped);

@@ -83,8 +83,8 @@ void MainView::Show() {
 
 void MainView::ShowLevelEditorButtonForWizards() {
   if (!HasButton(kLevelEditorButton)) return;
-  const int available = LocalDB::instance->GetAppConfigInt("level_editor_available",
-                                                           kEditorForDesigners);
+  const int available =
+      LocalDB::instance->GetAppConfigInt("level_editor_available", kEditorForDesigners);
   bool show = available == kEditorForEveryone ||
               (available != kEditorForNobody && LocalDB::instance->isWizard);
   if (Device::Get().isDevelopment()) show = true;
@@ -133,8 +133,8 @@ void MainView::Follow(Node& follower, const Node& gameObj, Vec2 size, bool ancho
   const Camera& camera = *Camera::main();
   const Vec3 at(XY(gameObj.position()), 0);
   const Vec3 screen = camera.WorldToScreen(at);
-  const float pixelsPerUnit = glm::distance(XY(camera.WorldToScreen(at + Vec3(1, 0, 0))),
-                                            XY(screen));
+  const float pixelsPerUnit =
+      glm::distance(XY(camera.WorldToScreen(at + Vec3(1, 0, 0))), XY(screen));
   RectTransform& place = RectTransform::Of(follower);
   if (anchorAtCorner) place.SetAnchors({0, 0}, {0, 0});
   place.SetSize(size * pixelsPerUnit / Canvas::scaleFactor());
