@@ -9,6 +9,7 @@
 #include "core/level/play_events.h"
 #include "core/model/theme.h"
 #include "core/obstacles/obstacle_setup.h"
+#include "core/qb_tune.h"
 #include "core/sand/sand_digger.h"
 #include "core/sand/sand_terrain.h"
 #include "core/sign_in_reminder.h"
@@ -26,6 +27,7 @@
 #include "platform/scene/scene.h"
 #include "platform/services/hexfold_kit.h"
 #include "platform/storage/preferences.h"
+#include "rewards/daily/daily_minigame.h"
 #include "rewards/seasons/seasons.h"
 #include "rewards/skins/skins_view.h"
 #include "screens/game/tutorial_hand_script.h"
@@ -84,6 +86,7 @@ void GameManager::AddCollaborators() {
   signInReminder_ = &node().Add<SignInReminder>();
   links_ = &node().Add<LevelLinks>();
   seasons_ = &node().Add<Seasons>();
+  daily_ = std::make_unique<DailyMinigame>();
 }
 
 void GameManager::OnStart() {
@@ -91,6 +94,8 @@ void GameManager::OnStart() {
   LoadThemePack();
   SyncAllData();
   PlayerData::RecallNextLevel();
+  const GameGlobalsRemote& tune = QBTune::gameGlobalsRemoteTune;
+  if (tune.dailyChallenge || tune.dailyMinigame) daily().CheckDailyMiniGame(false);
   UIManager::StateDidChange(GameState::mainView);
   localDB->account().cohort = HexfoldKit::Get().cohort();
   CheckCountry();

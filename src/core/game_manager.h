@@ -21,6 +21,7 @@ class Adverts;
 class AudioSource;
 class BallScript;
 class BasketScript;
+class DailyMinigame;
 class LevelBuilder;
 class LevelLinks;
 class Light;
@@ -74,6 +75,7 @@ class GameManager : public Component {
   SignInReminder& signInReminder() const { return *signInReminder_; }
   LevelLinks& links() const { return *links_; }
   Seasons& seasons() const { return *seasons_; }
+  DailyMinigame& daily() const { return *daily_; }
 
   // --- Setting a level up from `levelData`
 
@@ -242,6 +244,7 @@ class GameManager : public Component {
   SignInReminder* signInReminder_ = nullptr;
   LevelLinks* links_ = nullptr;
   Seasons* seasons_ = nullptr;
+  std::unique_ptr<DailyMinigame> daily_;
 
   int lastLevel_id_ = 0;
 };

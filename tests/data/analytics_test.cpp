@@ -103,6 +103,8 @@ TEST_F(AnalyticsTest, ANewDayBringsOneSolutionAndMovesTheLeaderboardEvenWithoutC
 
 TEST_F(AnalyticsTest, PlayIsReportedAsPairedStartsAndFinishes) {
   constexpr char kGaveUp[] = "GameFinished completed=false level= score=0";
+  // A skip to a level with a chest goes to the start screen, which plays nothing.
+  game().localDB->content().Execute("DELETE FROM Reward");
   NewEvents();
   analytics().LevelCompleted(1000);
   analytics().LevelRestart(0);

@@ -1,6 +1,7 @@
 #include "data/local_db.h"
 #include "data/player_data.h"
 #include "data/text_forms.h"
+#include "platform/storage/database.h"
 #include "platform/storage/preferences.h"
 #include "platform/ui/text.h"
 #include "screens/effects/star_party.h"
@@ -13,6 +14,12 @@ namespace {
 
 class LevelCompleteTest : public LevelFixture {
  protected:
+  // The chests on the path lead back to the start screen; these tests follow the path onwards.
+  void SetUp() override {
+    LevelFixture::SetUp();
+    game().localDB->content().Execute("DELETE FROM Reward");
+  }
+
   static LevelCompleteView& view() { return *LevelCompleteView::instance; }
 
   void Win(int level_id, int difficulty = 1) {
@@ -42,7 +49,7 @@ TEST_F(LevelCompleteTest, TheRewardFollowsDifficultyCurrencyAndMultiplier) {
     PlayerData::SetXP(0);
     Preferences::Get().SetInt("multiplierIndex", c.winsBefore - 1);
     Win(level_id, c.difficulty);
-    Drive(fmt::format("tap {}\nuntil level_id {} 7", c.button, ++level_id));
+    Drive(fmt::format("tap {}\nuntil level_id {} 12", c.button, ++level_id));
     EXPECT_EQ(std::pair(PlayerData::coins(), PlayerData::xp()), std::pair(c.coins, c.xp))
         << level_id;
   }

@@ -112,6 +112,8 @@ TEST_F(PickersTest, AnOpenCellStartsItsLevelAndBackReturnsToThePicker) {
 
 TEST_F(PickersTest, FastForwardWalksBackThroughTheStagesWithAnOpenLevel) {
   AddStages(16, 4);
+  // Stage 16 is the daily games' own, and their clock would open one of its levels.
+  UseSettings(R"({"tuning": {"dailyMinigame": false}})");
   ReachLevel(TestLevelID(15, 1));
   LocalDB::instance->LockLevel(TestLevelID(9, 4));
   LocalDB::instance->UnlockLevel(TestLevelID(9, 4));

@@ -25,10 +25,14 @@ void Set(Driver&, Arguments& args) {
   const bool isSwitch = text == "true" || text == "false";
   const TuningValue value = isSwitch ? TuningValue(text == "true")
                                      : Arguments(text).Integer("true, false or a whole number");
-  if (!QBTune::SetField(name, value) &&
-      !(isSwitch && GameGlobals::SetSwitch(name, text == "true"))) {
-    Fail("there is no tuning field or switch \"{}\" that takes {}", name, text);
+  if (QBTune::SetField(name, value)) return;
+  // A switch also takes 1 and 0.
+  const bool on = isSwitch ? text == "true" : text == "1";
+  if ((isSwitch || text == "1" || text == "0") &&
+      (QBTune::SetField(name, on) || GameGlobals::SetSwitch(name, on))) {
+    return;
   }
+  Fail("there is no tuning field or switch \"{}\" that takes {}", name, text);
 }
 
 void SetClock(Driver&, Arguments& args) {

@@ -22,6 +22,7 @@
 #include "platform/ui/text.h"
 #include "screens/game/game_view.h"
 #include "screens/game/skip_button.h"
+#include "screens/results/leaderboard_script.h"
 #include "screens/settings/settings_view.h"
 #include "screens/ui_manager.h"
 
@@ -97,6 +98,7 @@ void LevelCompleteView::ResetPanels() {
        {coinsButton, XPButton, claimButton, rewardButton, difficultyView, rewardView}) {
     part->SetActive(false);
   }
+  if (leaderBoard) leaderBoard->node().SetActive(false);
 }
 
 // What a level that is not on a path ends with, in place of the continue button.
@@ -130,6 +132,7 @@ void LevelCompleteView::SetupMinigameResult(int score, int bestScore, int scoreT
 
 void LevelCompleteView::Hide() {
   for (RoutineHandle* routine : {&appearing_, &counting_, &leaving_}) routine->Stop();
+  if (leaderBoard) leaderBoard->Stop();
   owed_rewards::Pay();
   ViewScript::Hide();
 }

@@ -15,6 +15,7 @@ namespace scoopwell {
 class Animator;
 class AudioSource;
 class CanvasGroup;
+class LeaderBoardScript;
 class StarParty;
 class Text;
 namespace rows {
@@ -80,6 +81,8 @@ class LevelCompleteView : public ViewScript {
   // Behind the multiplier, in the colour for x2, x3 or x4.
   Image* rewardBG = nullptr;
   std::array<Color, 3> rewardColors;
+  // Shown with experience when the leaderboard is switched on; a layout may have none.
+  LeaderBoardScript* leaderBoard = nullptr;
 
  private:
   static bool PaysRewards();
