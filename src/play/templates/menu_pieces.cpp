@@ -37,8 +37,8 @@ constexpr float kSignReach = 7.3f;
 constexpr float kSignDepth = 6;
 constexpr float kSignCorner = 1;
 // As wide as the words' pictures, for the aspect of each.
-constexpr Vec2 kScoopSign{20, 7.6f};
-constexpr Vec2 kWellSign{17, 6};
+constexpr Vec2 kScoopSign{20, 7};
+constexpr Vec2 kWellSign{17, 7};
 
 void BuildHeavyButton(Node& node) {
   static const MeshPtr kEnd =
@@ -56,8 +56,7 @@ void BuildHeavyButton(Node& node) {
   for (Node* part : node.children()) part->SetTag(node.tag());
 }
 
-// The main menu decides which of its buttons it offers; without it, as in a test of the bars, all
-// of them stand.
+// The main menu decides which of its buttons it offers.
 bool IsOffered(int button) { return !MainView::instance || MainView::instance->IsOffered(button); }
 
 void SetUpHeavyButton(const ObstacleSite& site) {

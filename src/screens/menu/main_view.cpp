@@ -46,6 +46,15 @@ bool ShowsSkins() {
   return cohort == "FreeSkins" || cohort == "VideoSkins";
 }
 
+bool ShowsLevelEditor() {
+  const int available =
+      LocalDB::instance->GetAppConfigInt("level_editor_available", kEditorForDesigners);
+  const bool show = Device::Get().isDevelopment() || available == kEditorForEveryone ||
+                    (available != kEditorForNobody && LocalDB::instance->isWizard);
+  Log("editor available:{}", show);
+  return show;
+}
+
 }  // namespace
 
 void MainView::OnCreate() {
@@ -63,9 +72,9 @@ void MainView::Show() {
   ShowLevelEditorButtonForWizards();
 
   const int score = PlayerData::score();
-  insaneButton->node().SetActive(score >= GameGlobals::showInsaneLimit);
+  insaneButton->node().SetActive(IsOffered(kInsaneButton));
   insaneButton->SetInteractable(score >= GameGlobals::unlockInsaneLimit);
-  skinsButton->SetActive(ShowsSkins());
+  skinsButton->SetActive(IsOffered(kSkinsButton));
 
   const int completedInsaneLevels = LocalDB::instance->GetNumberOfSolvedLevels(kInsanePicker);
   Log("completedInsaneLevels:{}", completedInsaneLevels);
@@ -75,7 +84,7 @@ void MainView::Show() {
   ShowInsanePopup();
 
   const bool china = GameManager::IsChinaApp();
-  if (HasButton(kStagesButton)) buttons[kStagesButton]->node().SetActive(!china);
+  if (HasButton(kStagesButton)) buttons[kStagesButton]->node().SetActive(IsOffered(kStagesButton));
   logo_scoop->node().SetActive(!china);
   logo_well->node().SetActive(!china);
   logo_scoop_china->node().SetActive(china);
@@ -83,13 +92,7 @@ void MainView::Show() {
 
 void MainView::ShowLevelEditorButtonForWizards() {
   if (!HasButton(kLevelEditorButton)) return;
-  const int available =
-      LocalDB::instance->GetAppConfigInt("level_editor_available", kEditorForDesigners);
-  bool show = available == kEditorForEveryone ||
-              (available != kEditorForNobody && LocalDB::instance->isWizard);
-  if (Device::Get().isDevelopment()) show = true;
-  Log("editor available:{}", show);
-  buttons[kLevelEditorButton]->node().SetActive(show);
+  buttons[kLevelEditorButton]->node().SetActive(ShowsLevelEditor());
 }
 
 void MainView::ShowInsanePopup() {
@@ -111,7 +114,18 @@ void MainView::OkTapped() {
 }
 
 bool MainView::IsOffered(int index) const {
-  return HasButton(index) && buttons[index]->node().active();
+  switch (index) {
+    case kSkinsButton:
+      return ShowsSkins();
+    case kStagesButton:
+      return !GameManager::IsChinaApp();
+    case kInsaneButton:
+      return PlayerData::score() >= GameGlobals::showInsaneLimit;
+    case kLevelEditorButton:
+      return HasButton(index) && buttons[index]->node().active();
+    default:
+      return true;
+  }
 }
 
 Vec3 MainView::GetButtonPos(int index) {

@@ -21,6 +21,7 @@ class StarParty;
 
 class MainView : public ViewScript {
  public:
+  static constexpr int kSkinsButton = 1;
   static constexpr int kStagesButton = 2;
   static constexpr int kSettingsButton = 3;
   static constexpr int kInsaneButton = 4;
@@ -36,7 +37,8 @@ class MainView : public ViewScript {
   void ShowInsanePopup();
   void OkTapped();
 
-  // Whether the menu offers that button now: a heavy button without one stays out of the level.
+  // Whether the menu offers that button: a heavy button without one stays out of the level. The
+  // editor's button is offered once `Show` has found it available.
   bool IsOffered(int index) const;
   // Puts the button in its corner of the screen, and answers with that place on the board.
   Vec3 GetButtonPos(int index);
