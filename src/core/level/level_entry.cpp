@@ -165,7 +165,9 @@ void GameManager::SetTheme(int themeIndex) {
 
 void GameManager::SetupMainMenu(bool forceReload) {
   if (GameGlobals::startViewOn) return;
-  const bool wanted = forceReload || lastLevel_id_ != GameGlobals::mainMenuLevelID;
+  // A picker or the designer menu may have cleared the board since.
+  const bool wanted = forceReload || lastLevel_id_ != GameGlobals::mainMenuLevelID ||
+                      !builder().hasLevel();
   if (wanted && LoadLevel(GameGlobals::mainMenuLevelID)) SetupLevel();
   ResumePhysics();
 }
