@@ -4,7 +4,9 @@
 #include "platform/render/camera.h"
 #include "platform/scene/node.h"
 #include "platform/storage/preferences.h"
+#include "platform/ui/canvas.h"
 #include "platform/ui/image.h"
+#include "screens/buttons/button_script.h"
 #include "screens/buttons/enabled_button.h"
 #include "screens/ui_manager.h"
 #include "support/level_fixture.h"
@@ -54,6 +56,25 @@ TEST_F(MainViewTest, TheButtonsAndTitleFollowTheirPiecesOnTheBoard) {
   const Camera& camera = *Camera::main();
   EXPECT_LT(glm::distance(after, XY(camera.WorldToScreen({XY(sign.position()), 0}))), 1);
   EXPECT_EQ(view().GetButtonColor(99), kWhite);
+}
+
+// The settings button starts in the top right corner: inside the board on a phone, beside it on a
+// tablet, where its heavy button stays out of the level and the button stays in its corner.
+TEST_F(MainViewTest, ARoundButtonStartsInItsCornerAndLeavesTheLevelOffTheBoard) {
+  struct Case { Vec2 size; bool onBoard; };
+  for (auto [size, onBoard] : {Case{{540, 1170}, true}, Case{{768, 1024}, false}}) {
+    options.size = size;
+    OpenMenu(0);
+    const Node& bar = *game().obstaclesParent->children()[MainView::kSettingsButton];
+    EXPECT_EQ(bar.active(), onBoard) << size.x;
+    const Vec2 corner = size - Vec2(35 * Canvas::scaleFactor());
+    const Vec2 button = XY(view().buttons[MainView::kSettingsButton]->node().position());
+    if (onBoard) {
+      EXPECT_LT(button.y, corner.y - 1) << "it fell with its heavy button";
+    } else {
+      EXPECT_LT(glm::distance(button, corner), 1) << "it stayed in its corner";
+    }
+  }
 }
 
 }  // namespace
