@@ -30,6 +30,8 @@ constexpr float kDesignAspect = 0.5625f;
 constexpr float kLeftmostButton = 2.3f;
 constexpr float kRightmostButton = 37.7f;
 constexpr float kBarDepth = 5.8f;
+// Around a bar in its hole: one that touched the sand all round would keep the physics busy.
+constexpr float kHoleRoom = 0.15f;
 constexpr Color kBarGreen = Color::Hex(0x4CC94F).Shaded(0.7f);
 
 // From the node to just in front of the sand.
@@ -69,7 +71,7 @@ void SetUpHeavyButton(const ObstacleSite& site) {
   if (record.length > 0) {
     place.y += site.main_dy;
     const Vec2 half = growth * Direction(record.rotation) * record.length / 2.f;
-    if (radius > 0) sand.CutRoundedLine(place - half, place + half, radius);
+    if (radius > 0) sand.CutRoundedLine(place - half, place + half, radius + kHoleRoom);
   } else {
     // A round button starts in its corner of the screen.
     if (MainView::instance) place = XY(MainView::instance->GetButtonPos(site.script.index));
@@ -78,7 +80,7 @@ void SetUpHeavyButton(const ObstacleSite& site) {
       site.script.rigidBody->SetSimulated(false);
       site.object.SetActive(false);
     }
-    if (radius > 0) sand.CutRoundHoleAt(place, radius);
+    if (radius > 0) sand.CutRoundHoleAt(place, radius + kHoleRoom);
   }
   site.object.SetPosition2D(place);
   site.object.SetScale({growth, growth, 1});
