@@ -61,7 +61,10 @@ TEST_F(MainViewTest, TheButtonsAndTitleFollowTheirPiecesOnTheBoard) {
 // The settings button starts in the top right corner: inside the board on a phone, beside it on a
 // tablet, where its heavy button stays out of the level and the button stays in its corner.
 TEST_F(MainViewTest, ARoundButtonStartsInItsCornerAndLeavesTheLevelOffTheBoard) {
-  struct Case { Vec2 size; bool onBoard; };
+  struct Case {
+    Vec2 size;
+    bool onBoard;
+  };
   for (auto [size, onBoard] : {Case{{540, 1170}, true}, Case{{768, 1024}, false}}) {
     options.size = size;
     OpenMenu(0);

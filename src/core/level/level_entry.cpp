@@ -166,8 +166,8 @@ void GameManager::SetTheme(int themeIndex) {
 void GameManager::SetupMainMenu(bool forceReload) {
   if (GameGlobals::startViewOn) return;
   // A picker or the designer menu may have cleared the board since.
-  const bool wanted = forceReload || lastLevel_id_ != GameGlobals::mainMenuLevelID ||
-                      !builder().hasLevel();
+  const bool wanted =
+      forceReload || lastLevel_id_ != GameGlobals::mainMenuLevelID || !builder().hasLevel();
   if (wanted && LoadLevel(GameGlobals::mainMenuLevelID)) SetupLevel();
   ResumePhysics();
 }

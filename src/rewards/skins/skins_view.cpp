@@ -49,9 +49,13 @@ int SkinsView::GetPrice() {
 
 void SkinsView::GetRewardSkin(Skin skinID) { PlayerData::AddEarnedSkins(skinID); }
 
-bool SkinsView::IsOfferDue(int solved) {
+bool SkinsView::IsSkinsCohort() {
   const std::string& cohort = HexfoldKit::Get().cohort();
-  if (cohort != "FreeSkins" && cohort != "VideoSkins") return false;
+  return cohort == "FreeSkins" || cohort == "VideoSkins";
+}
+
+bool SkinsView::IsOfferDue(int solved) {
+  if (!IsSkinsCohort()) return false;
   return solved == 25 || solved == 50 || (solved > 0 && solved % 100 == 0);
 }
 

@@ -9,7 +9,6 @@
 #include "platform/base/log.h"
 #include "platform/render/camera.h"
 #include "platform/scene/node.h"
-#include "platform/services/hexfold_kit.h"
 #include "platform/storage/preferences.h"
 #include "platform/ui/canvas.h"
 #include "platform/ui/image.h"
@@ -40,11 +39,6 @@ constexpr float kCornerInset = 35;
 constexpr int kEditorForNobody = 0;
 constexpr int kEditorForEveryone = 1;
 constexpr int kEditorForDesigners = 2;
-
-bool ShowsSkins() {
-  const std::string& cohort = HexfoldKit::Get().cohort();
-  return cohort == "FreeSkins" || cohort == "VideoSkins";
-}
 
 bool ShowsLevelEditor() {
   const int available =
@@ -116,7 +110,7 @@ void MainView::OkTapped() {
 bool MainView::IsOffered(int index) const {
   switch (index) {
     case kSkinsButton:
-      return ShowsSkins();
+      return SkinsView::IsSkinsCohort();
     case kStagesButton:
       return !GameManager::IsChinaApp();
     case kInsaneButton:
