@@ -41,6 +41,7 @@ constexpr float kSignCorner = 1;
 // As wide as the words' pictures, for the aspect of each.
 constexpr Vec2 kScoopSign{20, 7};
 constexpr Vec2 kWellSign{17, 7};
+constexpr Vec2 kRegionalSign{18, 12};
 
 void BuildHeavyButton(Node& node) {
   static const MeshPtr kEnd =
@@ -86,6 +87,12 @@ void SetUpHeavyButton(const ObstacleSite& site) {
   site.object.SetScale({growth, growth, 1});
 }
 
+void LeaveOutInRegion(const ObstacleSite& site) {
+  if (!GameManager::IsChinaApp()) return;
+  site.script.rigidBody->SetSimulated(false);
+  site.object.SetActive(false);
+}
+
 // The menu draws a word of the title over it.
 void AddSign(Node& node, LogoScript& script, Vec2 size, Color wood) {
   script.size = size;
@@ -100,16 +107,19 @@ void AddSign(Node& node, LogoScript& script, Vec2 size, Color wood) {
 
 void RegisterMenuPieceTemplates() {
   RegisterObstacle(ObstacleType::HeavyButton, BuildHeavyButton, SetUpHeavyButton);
-  // The regional edition's title, all of it, rides on the first word's sign.
+  // The regional edition's title, all of it, rides on the first word's sign, and the second
+  // word's stays out of the level.
   RegisterObstacle(ObstacleType::Logo_scoop, [](Node& node) {
-    LogoScript& script = GameManager::IsChinaApp()
-                             ? static_cast<LogoScript&>(node.Add<LogoChinaScript>())
-                             : node.Add<LogoScoopScript>();
-    AddSign(node, script, kScoopSign, surfaces::kWalnut);
+    if (GameManager::IsChinaApp()) {
+      AddSign(node, node.Add<LogoChinaScript>(), kRegionalSign, surfaces::kWalnut);
+    } else {
+      AddSign(node, node.Add<LogoScoopScript>(), kScoopSign, surfaces::kWalnut);
+    }
   });
-  RegisterObstacle(ObstacleType::Logo_well, [](Node& node) {
-    AddSign(node, node.Add<LogoWellScript>(), kWellSign, surfaces::kWalnut);
-  });
+  RegisterObstacle(
+      ObstacleType::Logo_well,
+      [](Node& node) { AddSign(node, node.Add<LogoWellScript>(), kWellSign, surfaces::kWalnut); },
+      LeaveOutInRegion);
 }
 
 }  // namespace scoopwell
