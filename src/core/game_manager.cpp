@@ -27,6 +27,7 @@
 #include "platform/scene/scene.h"
 #include "platform/services/hexfold_kit.h"
 #include "platform/storage/preferences.h"
+#include "rewards/daily/basketball_game.h"
 #include "rewards/daily/daily_minigame.h"
 #include "rewards/seasons/seasons.h"
 #include "rewards/skins/skins_view.h"
@@ -87,6 +88,7 @@ void GameManager::AddCollaborators() {
   links_ = &node().Add<LevelLinks>();
   seasons_ = &node().Add<Seasons>();
   daily_ = std::make_unique<DailyMinigame>();
+  basketball_ = &node().Add<BasketballGame>();
 }
 
 void GameManager::OnStart() {

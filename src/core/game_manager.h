@@ -20,6 +20,7 @@ namespace scoopwell {
 class Adverts;
 class AudioSource;
 class BallScript;
+class BasketballGame;
 class BasketScript;
 class DailyMinigame;
 class LevelBuilder;
@@ -76,6 +77,7 @@ class GameManager : public Component {
   LevelLinks& links() const { return *links_; }
   Seasons& seasons() const { return *seasons_; }
   DailyMinigame& daily() const { return *daily_; }
+  BasketballGame& basketball() const { return *basketball_; }
 
   // --- Setting a level up from `levelData`
 
@@ -130,6 +132,8 @@ class GameManager : public Component {
 
   void GameOver();
   void LevelCompleted();
+  // The scratch card is finished: the level's time is counted and play ends, with no win.
+  void ScratchGameCompletedNow();
   void LevelUp(bool showAd, bool skipLevel);
   // Whether finishing or skipping this level leads to the start screen instead of the next level.
   bool CheckExitToStartView(bool firstSolved);
@@ -245,6 +249,7 @@ class GameManager : public Component {
   LevelLinks* links_ = nullptr;
   Seasons* seasons_ = nullptr;
   std::unique_ptr<DailyMinigame> daily_;
+  BasketballGame* basketball_ = nullptr;
 
   int lastLevel_id_ = 0;
 };

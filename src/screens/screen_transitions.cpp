@@ -11,11 +11,14 @@
 #include "platform/scene/node.h"
 #include "platform/ui/controls/button.h"
 #include "play/board/board_frame_script.h"
+#include "rewards/ladder/reward_ladder_view.h"
 #include "rewards/offline_ad/offline_ad_script.h"
+#include "rewards/scratch/scratch_game_view.h"
 #include "rewards/seasons/seasons.h"
 #include "rewards/shop/shop_view.h"
 #include "screens/game/game_view.h"
 #include "screens/game/level_plate_script.h"
+#include "screens/game/minigame_panel_script.h"
 #include "screens/game/undo_button_script.h"
 #include "screens/menu/main_view.h"
 #include "screens/pickers/insane_view.h"
@@ -45,10 +48,10 @@ void Hide() {
 }
 
 // These lie over the pickers and menus, so every way out of a level hides them all.
-void HideLevelScreens() { Hide<GameView, LevelCompleteView, GameOverView>(); }
+void HideLevelScreens() { Hide<GameView, ScratchGameView, LevelCompleteView, GameOverView>(); }
 
 // Likewise, whatever is entered from the start screen.
-void HideMenus() { Hide<StageView, InsaneView, SettingsView, CreditsView>(); }
+void HideMenus() { Hide<StageView, InsaneView, SettingsView, CreditsView, RewardLadderView>(); }
 
 GameManager& game() { return *GameManager::instance; }
 void SetBackState(GameState state) { UIManager::instance->backState = state; }
@@ -92,13 +95,17 @@ void EnterStageView() {
 void SetUpLevelControls(int level_id) {
   GameView& view = *GameView::instance;
   view.solutionButton->interactable = true;
+  const bool basketball = game().levelData->levelType == LevelType::basketball;
+  view.miniGamePanel->node().SetActive(basketball);
   switch (game().levelData->levelType) {
     case LevelType::basketball:
+      view.miniGamePanel->Show1(game().localDB->GetLevelStats(level_id));
       view.solutionButton->node().SetActive(false);
       view.undoButton->node().SetActive(false);
       break;
     case LevelType::scratchGame:
       view.Hide();
+      Show<ScratchGameView>();
       break;
     default:
       view.solutionButton->node().SetActive(true);
@@ -115,7 +122,7 @@ bool EnterGameView() {
   game().ResumePhysics();
   if (UIManager::state == GameState::insaneView) SetBackState(GameState::insaneView);
 
-  Hide<MainView, StartView, LevelCompleteView>();
+  Hide<MainView, StartView, LevelCompleteView, ScratchGameView>();
   Show<GameView>();
   HideMenus();
   Hide<GameOverView>();
@@ -153,6 +160,7 @@ void EnterGameOverView() {
 void EnterRewardLadderView() {
   Hide<MainView, StartView>();
   HideMenus();
+  Show<RewardLadderView>();
   HideLevelScreens();
 }
 

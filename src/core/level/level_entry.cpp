@@ -17,6 +17,7 @@
 #include "data/sync/content_sync.h"
 #include "editor/level_editor.h"
 #include "screens/game/game_view.h"
+#include "screens/game/minigame_panel_script.h"
 #include "screens/game/undo_button_script.h"
 #include "screens/ui_manager.h"
 
@@ -148,6 +149,13 @@ void GameManager::SetupLevel(int themeIndex) {
   SetTheme(themeIndex < 0 ? StageThemeIndex() : themeIndex);
   gameLevel->SetActive(true);
   builder().Build();
+  MinigamePanelScript& panel = *GameView::instance->miniGamePanel;
+  if (levelData->levelType == LevelType::basketball) {
+    panel.Reset();
+  } else {
+    // A level can follow a basketball game without leaving the game view, through a link.
+    panel.node().SetActive(false);
+  }
   if (level->id == firstLevelID && !LevelEditor::IsOn()) onboarding().StartOnboardingTutorial();
 }
 

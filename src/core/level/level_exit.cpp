@@ -10,8 +10,10 @@
 #include "data/local_db.h"
 #include "data/player_data.h"
 #include "platform/base/time.h"
+#include "rewards/ladder/reward_ladder_view.h"
 #include "screens/game/game_view.h"
 #include "screens/game/undo_button_script.h"
+#include "screens/start/start_view.h"
 #include "screens/ui_manager.h"
 
 namespace scoopwell {
@@ -68,6 +70,12 @@ void GameManager::LevelCompleted() {
   GameView::instance->undoButton->Setup();
 }
 
+void GameManager::ScratchGameCompletedNow() {
+  const float waited = Time::Get().now() - lastActiveTime;
+  if (waited < kLongestCountedWait) localDB->AddTimeSpent(level->id, waited);
+  isPlaying = false;
+}
+
 void GameManager::LevelUp(bool showAd, bool skipLevel) {
   int level_id = level->id;
   if (skipLevel || (localDB->IsLevelSolved(level_id) && localDB->IsLevelLive(level_id))) {
@@ -87,7 +95,13 @@ void GameManager::LevelUp(bool showAd, bool skipLevel) {
 bool GameManager::CheckExitToStartView(bool firstSolved) {
   std::optional<NextLevelInfo>& next = PlayerData::nextLevelInfo;
   if (!next) next = localDB->FindNextLevelInfo(level->id, firstSolved);
-  return !next || HasRewardToClaim(*localDB, next->level_id) || next->stageWillBeUnlocked;
+  if (!next || HasRewardToClaim(*localDB, next->level_id) || next->stageWillBeUnlocked) return true;
+  if (localDB->GetRewardForLevel(next->level_id) || !QBTune::gameGlobalsRemoteTune.XPLadder ||
+      !RewardLadderView::ShouldJumpToLadder()) {
+    return false;
+  }
+  if (StartView::instance) StartView::instance->showLadderPopup = true;
+  return true;
 }
 
 void GameManager::SkipLevel() {

@@ -3,7 +3,9 @@
 #include "platform/scene/node.h"
 #include "platform/ui/canvas.h"
 #include "rewards/daily/daily_reward_layout.h"
+#include "rewards/ladder/ladder_layout.h"
 #include "rewards/prizes/prize_layouts.h"
+#include "rewards/scratch/scratch_layout.h"
 #include "rewards/shop/shop_layout.h"
 #include "rewards/skins/skins_layout.h"
 #include "screens/layouts/game_layout.h"
@@ -27,7 +29,9 @@ void BuildGameCanvas(Node& node) {
   node.AddChild("MainView", BuildMainView);
   node.AddChild("StageView", BuildStageView);
   node.AddChild("InsaneView", BuildInsaneView);
+  node.AddChild("RewardLadderView", BuildRewardLadderView);
   node.AddChild("GameView", BuildGameView);
+  node.AddChild("ScratchGameView", BuildScratchGameView);
   node.AddChild("TutorialHand", BuildTutorialHand);
   node.AddChild("LevelCompleteView", BuildLevelCompleteView);
   node.AddChild("GameOverView", BuildGameOverView);

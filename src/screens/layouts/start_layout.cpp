@@ -78,6 +78,9 @@ void AddSideButtons(Node& zone, StartView& view) {
   ButtonScript& shop = AddSideButton(right, "shop", "Shop");
   shop.OnClick(&view, &StartView::ShopButtonTapped);
   view.shopBadge = &AddBadge(shop.rTRN->node(), "1").animator;
+  ButtonScript& ladder = AddSideButton(right, "ladder", "Ladder");
+  view.xpLadderButton = &ladder.OnClick(&view, &StartView::RewardLadderButtonTapped).node();
+  view.ladderBadge = &AddBadge(ladder.rTRN->node(), "!").animator;
 }
 
 }  // namespace

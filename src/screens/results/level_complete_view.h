@@ -29,8 +29,10 @@ class LevelCompleteView : public ViewScript {
   // Sets the screen up at once; it appears a moment later.
   using ViewScript::Show;
   void Show(int level_id);
-  // After `Show`, for a basketball game. `bestScore` is the best before this one.
-  void SetupMinigameResult(int score, int bestScore, int scoreToBeat, bool firstSolve);
+  // After `Show`, for a basketball game. `bestScore` is the best before this one; the countdown to
+  // the next daily game reads the daily clock itself, so `timeLeft` goes unused.
+  void SetupMinigameResult(int score, int bestScore, int scoreToBeat, bool firstSolve, int timeLeft,
+                           int level_id);
   void Hide() override;
 
   // Takes the reward as it is.
@@ -106,6 +108,8 @@ class LevelCompleteView : public ViewScript {
   Routine Count_CR(int total);
   Routine CountLabel_CR(int from, int to, float seconds);
   Routine Leaderboard_CR(int total);
+  // Counts down to the next daily game, second by second.
+  Routine TomorrowTimerCR();
 
   // In coins or experience; 0 when this win pays nothing.
   int reward_ = 0;
@@ -117,6 +121,7 @@ class LevelCompleteView : public ViewScript {
   RoutineHandle appearing_;
   RoutineHandle counting_;
   RoutineHandle leaving_;
+  RoutineHandle tomorrowTimer_;
 };
 
 }  // namespace scoopwell

@@ -62,6 +62,7 @@ void StartView::Show() {
   PlayerData::CheckAndRestoreLevelID();
   ShowCurrent();
   AnnounceFreeSolution();
+  ShowLadderButton();
   if (QBTune::gameGlobalsRemoteTune.insaneLevels &&
       PlayerData::score() >= GameGlobals::showInsaneLimit) {
     insaneButton->Show();

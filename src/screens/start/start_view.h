@@ -32,6 +32,7 @@ class StartView : public ViewScript {
   void ShowRewardPopup(int reward_id);
   void HideRewardPopup();
   void SkinsButtonTapped();
+  void RewardLadderButtonTapped();
   // The popup of a chest has gone: either the level starts or the ball hops onto its button.
   void RewardPopupDidHide(bool play);
 
@@ -79,9 +80,12 @@ class StartView : public ViewScript {
   Animator* playButtonAnim = nullptr;
   InsaneButtonScript* insaneButton = nullptr;
   Animator* shopBadge = nullptr;
+  Node* xpLadderButton = nullptr;
+  Animator* ladderBadge = nullptr;
 
  private:
   void AnnounceFreeSolution();
+  void ShowLadderButton();
   void PlaceBall();
   void HopTo(const NextLevelInfo& next);
 
