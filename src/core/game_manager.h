@@ -33,6 +33,7 @@ class ParticleEmitter;
 class PlayEvents;
 class SandDigger;
 class SandTerrain;
+class Seasons;
 class SignInReminder;
 class SolutionControl;
 class SolutionScript;
@@ -74,6 +75,7 @@ class GameManager : public Component {
   Adverts& adverts() const { return *adverts_; }
   SignInReminder& signInReminder() const { return *signInReminder_; }
   LevelLinks& links() const { return *links_; }
+  Seasons& seasons() const { return *seasons_; }
   DailyMinigame& daily() const { return *daily_; }
   BasketballGame& basketball() const { return *basketball_; }
 
@@ -245,6 +247,7 @@ class GameManager : public Component {
   Adverts* adverts_ = nullptr;
   SignInReminder* signInReminder_ = nullptr;
   LevelLinks* links_ = nullptr;
+  Seasons* seasons_ = nullptr;
   std::unique_ptr<DailyMinigame> daily_;
   BasketballGame* basketball_ = nullptr;
 

@@ -15,11 +15,13 @@
 #include "rewards/ladder/reward_ladder_view.h"
 #include "rewards/offline_ad/offline_ad_script.h"
 #include "rewards/scratch/scratch_game_view.h"
+#include "rewards/seasons/seasons.h"
 #include "rewards/shop/shop_view.h"
 #include "screens/game/game_view.h"
 #include "screens/game/level_plate_script.h"
 #include "screens/game/minigame_panel_script.h"
 #include "screens/game/undo_button_script.h"
+#include "screens/menu/main_view.h"
 #include "screens/pickers/insane_view.h"
 #include "screens/pickers/stage_view.h"
 #include "screens/results/game_over_view.h"
@@ -63,6 +65,9 @@ void EnterMainView() {
   if (GameGlobals::startViewOn) {
     Show<StartView>();
   } else {
+    // The stage world gives the board back as it goes; the menu's buttons then find their places.
+    Hide<StartView>();
+    Show<MainView>();
     game().SetupMainMenu(false);
   }
   Hide<OfflineAdScript>();
@@ -74,7 +79,7 @@ void EnterMainView() {
 
 // A picker fills the screen. A level left running behind it could be won or lost unseen.
 void ClearScreenForPicker() {
-  Hide<StartView>();
+  Hide<StartView, MainView>();
   HideLevelScreens();
   HideMenus();
   game().CleanupLevel();
@@ -118,7 +123,7 @@ bool EnterGameView() {
   game().ResumePhysics();
   if (UIManager::state == GameState::insaneView) SetBackState(GameState::insaneView);
 
-  Hide<StartView, LevelCompleteView, ScratchGameView>();
+  Hide<MainView, StartView, LevelCompleteView, ScratchGameView>();
   Show<GameView>();
   HideMenus();
   Hide<GameOverView>();
@@ -129,7 +134,7 @@ bool EnterGameView() {
 
 void EnterLevelEditorMenuView() {
   game().CleanupLevel();
-  Hide<StartView>();
+  Hide<MainView, StartView>();
   game().PausePhysics();
   HideMenus();
   HideLevelScreens();
@@ -154,7 +159,7 @@ void EnterGameOverView() {
 }
 
 void EnterRewardLadderView() {
-  Hide<StartView, DailyChallengeView>();
+  Hide<MainView, StartView, DailyChallengeView>();
   HideMenus();
   Show<RewardLadderView>();
   HideLevelScreens();
@@ -172,7 +177,10 @@ void UIManager::StateDidChange(GameState newState) {
   switch (newState) {
     case GameState::mainView:            EnterMainView(); break;
     case GameState::stageView:           EnterStageView(); break;
-    case GameState::settingsView:        Show<SettingsView>(); break;
+    case GameState::settingsView:
+      Show<SettingsView>();
+      game().seasons().ResetHalloweenTrick();
+      break;
     case GameState::levelCompletedView:  Hide<GameOverView>(); break;
     case GameState::levelEditorMenuView: EnterLevelEditorMenuView(); break;
     case GameState::levelEditor:         EnterLevelEditor(); break;

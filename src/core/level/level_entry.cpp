@@ -142,7 +142,8 @@ void GameManager::SetupLevel(int themeIndex) {
   OptimizeFPS::instance->UpdateQualityBasedOnCurrentFPS();
   digger().savedSand.clear();
   GameView::instance->undoButton->Setup();
-  if (std::exchange(lastLevel_id_, PlayerData::level_id()) != PlayerData::level_id()) {
+  // The menu level counts too: coming back to the menu must not build it anew.
+  if (std::exchange(lastLevel_id_, level->id) != level->id) {
     restarts = restartsFSFree = 0;
   }
   SetTheme(themeIndex < 0 ? StageThemeIndex() : themeIndex);
@@ -172,7 +173,9 @@ void GameManager::SetTheme(int themeIndex) {
 
 void GameManager::SetupMainMenu(bool forceReload) {
   if (GameGlobals::startViewOn) return;
-  const bool wanted = forceReload || lastLevel_id_ != GameGlobals::mainMenuLevelID;
+  // A picker or the designer menu may have cleared the board since.
+  const bool wanted =
+      forceReload || lastLevel_id_ != GameGlobals::mainMenuLevelID || !builder().hasLevel();
   if (wanted && LoadLevel(GameGlobals::mainMenuLevelID)) SetupLevel();
   ResumePhysics();
 }
