@@ -77,6 +77,15 @@ TEST_F(LevelCompleteTest, AClosedVideoKeepsTheOfferAndAClaimEndsIt) {
   Drive("tap claim\ntap claim\ntap multiply\nwait 6\nexpect xp = 50\nexpect level_id = 1001");
 }
 
+TEST_F(LevelCompleteTest, TheExperienceWalletLeadsToTheLadderWhileThereIsOne) {
+  Drive("set XPLadder false\nset leaderboard true");
+  Win(1000);
+  Drive("tap xp\nexpect screen = levelCompletedView");
+  Drive("set XPLadder true\nset leaderboard false");
+  Win(1001);
+  Drive("tap xp\nexpect screen = rewardLadderView");
+}
+
 TEST_F(LevelCompleteTest, TheWalletCountsFromWhatItShows) {
   Win(1000);
   const Text& label = *view().XPButton->GetInChildren<Text>();

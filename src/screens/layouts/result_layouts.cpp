@@ -242,7 +242,9 @@ void BuildLevelCompleteView(Node& node) {
 
   Node& zone = AddSafeZone(*view.container);
   view.coinsButton = &AddWallet(zone, Wallet::Kind::Coins, at::Top(kWalletSize, 18)).node();
-  view.XPButton = &AddWallet(zone, Wallet::Kind::XP, at::Top(kWalletSize, 18)).node();
+  Button& xp = AddWallet(zone, Wallet::Kind::XP, at::Top(kWalletSize, 18));
+  xp.clicked.Subscribe(&view, &LevelCompleteView::RewardLadderButtonTapped);
+  view.XPButton = &xp.node();
 }
 
 void BuildGameOverView(Node& node) {

@@ -223,7 +223,9 @@ void LevelCompleteView::ContinueAfterInterstitial(bool) {
 
 void LevelCompleteView::RestartButtonTapped() { game().RestartButtonTapped(); }
 
+// The experience wallet leads to the ladder that it climbs, while there is one.
 void LevelCompleteView::RewardLadderButtonTapped() {
+  if (!QBTune::gameGlobalsRemoteTune.XPLadder) return;
   UIManager::StateDidChange(GameState::rewardLadderView);
 }
 
