@@ -1,0 +1,33 @@
+// LocalDB: the rows that a designer makes and changes in the editor.
+
+#include "data/local_db.h"
+#include "platform/base/log.h"
+#include "platform/base/parse.h"
+#include "platform/storage/database.h"
+
+namespace scoopwell {
+
+void LocalDB::InsertNewLevel(int level_id, int stage_id, float sort_order, LevelState state) {
+  Log("insert new level:{}", level_id);
+  content().Execute(
+      "INSERT INTO Level (id, stage_id, sort_order, creator, state, leveldata, uploaded)"
+      " VALUES (?, ?, ?, ?, ?, '', 0)",
+      level_id, stage_id, sort_order, ParseInt(user_id).value_or(0), state);
+}
+
+void LocalDB::UpdateLevelData(int level_id, std::string_view leveldata, int uploaded) {
+  if (!GetLevelForID(level_id)) return Log("UpdateLevel {} was not in db", level_id);
+  content().Execute("UPDATE Level SET leveldata = ?, uploaded = ? WHERE id = ?", leveldata,
+                    uploaded, level_id);
+}
+
+void LocalDB::UpdateLevelState(int level_id, LevelState state, int uploaded) {
+  content().Execute("UPDATE Level SET state = ?, uploaded = ? WHERE id = ?", state, uploaded,
+                    level_id);
+}
+
+void LocalDB::UpdateLevelLastChange(int level_id, std::string_view last_change) {
+  content().Execute("UPDATE Level SET last_change = ? WHERE id = ?", last_change, level_id);
+}
+
+}  // namespace scoopwell
