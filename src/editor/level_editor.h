@@ -1,23 +1,35 @@
-// The level editor: whether it is on, its mode, and what is selected in it. It exists in every game
-// scene, so play objects may read it at any time.
+// The level editor: one draggable window over the board that plays, edits and publishes the level
+// that the game manager holds. It edits `GameManager::levelData` in place, rebuilds the board from
+// it, and writes its text into the level's row. It exists in every game scene, switched off until
+// a designer opens a level, so play objects may read it at any time.
+//
+// The window is laid out in window units: 350 of them are about four fifths of the screen's width.
+// Its pages are spread over the files of editor/: palettes.cpp, inspector.cpp, level_menus.cpp and
+// publishing.cpp.
 #pragma once
 
 #include <memory>
+#include <optional>
+#include <string>
+#include <vector>
 
 #include "platform/base/named_enum.h"
 #include "platform/scene/node.h"
+#include "platform/ui/immediate/immediate_gui.h"
 
 namespace scoopwell {
 
 struct BallItem;
+struct LevelData;
 struct Obstacle;
+class ObstacleScript;
 
 // The first three are chosen by the designer; the rest are notices that stand in for `Edit`.
 SCOOPWELL_NAMED_ENUM(EditorMode, Play, Edit, Publish, InReview, NotAllowed, Ready, Deleted);
 // Stored by number.
 SCOOPWELL_NAMED_ENUM(Difficulty, Undefined, Easy, Medium, Hard);
 
-class LevelEditor : public Component {
+class LevelEditor : public ImmediateGui {
  public:
   using EditorMode = scoopwell::EditorMode;
   using Difficulty = scoopwell::Difficulty;
@@ -28,17 +40,117 @@ class LevelEditor : public Component {
   static bool IsOn() { return instance && instance->levelEditorEnabled; }
   static bool IsEditing() { return instance && instance->editorMode == EditorMode::Edit; }
 
+  // --- Switching it on and off
+  void Show();
+  // Back to the designer menu. Whatever waited for a write is written first.
+  void LeaveEditor();
+  // The game's restart button brings a hidden window back.
+  void RestartButtonTapped();
   void CleanUpLevelHandles() { handles->DestroyChildren(); }
 
-  void OnCreate() override;
+  // --- Changes. The board is rebuilt from the record; `levelChanged` marks the level as changed
+  // since the server last saw it, and `writeNextFrame` writes its text in the next frame.
+  void UpdateScene(bool levelChanged, bool writeNextFrame);
+  // Writes the level's text now.
+  void WriteLevel();
+  // Writes what is waiting for the next write, if anything is.
+  void FlushPendingWrite();
 
+  // --- Selection and placement
+  void StartDragObstacle(ObstacleScript& obstacle, bool isDragging);
+  // A spot near `pos` where a circle of that radius touches nothing. Callers pass `tries` 0.
+  Vec2 FindFreePos(int tries, Vec2 pos, float radius) const;
+  std::shared_ptr<Obstacle> DuplicateObstacle(const Obstacle& source);
+  void ClearSelection();
+
+  // --- Publishing (publishing.cpp)
+  // Chooses the mode in which the open level may be worked on.
+  void PrepareForEditModeAndCheckRestrictions(bool fallback, bool alsoUpdateScene);
+  // Called by the game manager when a recording ends with the level won.
+  void FinishRecording();
+  // From a notice: the level becomes `New` again, and the server hears of it.
+  void ReopenForEditing();
+
+  void OnCreate() override;
+  void OnFrame() override;
+  void OnAppPause(bool paused) override;
+  void OnAppQuit() override;
+  void OnDestroy() override;
+
+  // --- State
   bool levelEditorEnabled = false;
   EditorMode editorMode = EditorMode::Play;
   std::shared_ptr<Obstacle> selectedObstacle;
   std::shared_ptr<BallItem> selectedBall;
   std::shared_ptr<BallItem> selectedBasket;
+  // The record being edited: the game manager's, taken at the start of every pass.
+  std::shared_ptr<LevelData> levelData;
+  // The level whose text was last written.
+  int level_id = 0;
+  bool refreshLevelEditor = false;
+  // The window disappears after "Play" until the level is restarted.
+  bool HideGUIinPlaymode = false;
+  bool snapToGrid = true;
+  std::string notAllowedReason;
+  // Page flags: the first one that is set shows.
+  bool addObstacleMode = false;
+  bool addArchivedObstacleMode = false;
+  bool addBallMode = false;
+  bool editSandMode = false;
+  bool miscMode = false;
+  bool physicsSettingsMode = false;
+  bool clearPopupMode = false;
+  bool isUploading = false;
+  bool isRestoring = false;
+  bool failedRestoring = false;
+  bool isTakingScreenshot = false;
+  float lastRestoreTime = -1000;
   // Holds every editing handle.
   Ref<Node> handles;
+
+ protected:
+  void Build() override;
+
+ private:
+  // Window units and where the window starts.
+  static constexpr float kNativeWidth = 350;
+  static constexpr float kNativeHeight = 80;
+
+  void PlaceWindow();
+  void DrawWindow();
+  void SetupEditor();
+  bool CanClone() const;
+  void SetupModeToolbar();
+  void SetupModePage(bool modeChanged);
+  void SetupNotice();
+  void WriteIfLevelChanged();
+
+  // palettes.cpp
+  void SetupBallPalette();
+  void SetupCupPalette();
+  void SetupObstaclePalette(bool archived);
+  void AddObstacle(Obstacle obstacle, float radius);
+  // inspector.cpp
+  void SetupEditMode();
+  void SetupBallInspector();
+  void SetupCupInspector();
+  void SetupObstacleInspector();
+  void SetupKindControls(Obstacle& obstacle);
+  // level_menus.cpp
+  void SetupMiscMenu(bool canClone);
+  void SetupClearPopup();
+  void SetupPhysicsSettings();
+  void MoveLevel(int rows);
+  void FlipHorizontal();
+  // publishing.cpp
+  void SetupPublishMenu();
+  void SetupRecordSolutionDetails();
+  void SetupReadyToPublish();
+
+  Vec2 windowPos_{0, 0};
+  bool windowPlaced_ = false;
+  // Something changed that only the next write stores.
+  bool pendingWrite_ = false;
 };
 
 }  // namespace scoopwell

@@ -53,7 +53,7 @@ void SetBackState(GameState state) { UIManager::instance->backState = state; }
 
 void EnterMainView() {
   if (LevelEditor::IsOn()) {
-    LevelEditor::instance->levelEditorEnabled = false;
+    LevelEditor::instance->LeaveEditor();
     CameraScript::instance->UpdateCameraAspect(kMenuZoom);
   }
   if (GameGlobals::startViewOn) {
@@ -120,6 +120,7 @@ bool EnterGameView() {
 }
 
 void EnterLevelEditorMenuView() {
+  if (LevelEditor::IsOn()) LevelEditor::instance->LeaveEditor();
   game().CleanupLevel();
   Hide<StartView>();
   game().PausePhysics();

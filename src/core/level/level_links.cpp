@@ -1,6 +1,7 @@
 #include "core/level/level_links.h"
 
 #include "core/game_manager.h"
+#include "data/db/rows.h"
 #include "data/local_db.h"
 #include "data/sync/content_sync.h"
 #include "platform/base/parse.h"
@@ -12,8 +13,10 @@ namespace {
 
 constexpr auto kNowhere = std::string_view::npos;
 
+// The row knows its creator by user id; the level text only by a name that anyone may share.
 bool IsOwnLevel(const GameManager& game) {
-  return game.levelData && game.levelData->creator == game.localDB->user_id;
+  const auto me = ParseInt(game.localDB->user_id);
+  return game.level && me && *me != 0 && game.level->creator == *me;
 }
 
 }  // namespace

@@ -1,0 +1,157 @@
+// LevelEditor: who may edit the open level, and the Publish page: recording the solution that
+// proves a level solvable.
+
+#include "core/game_manager.h"
+#include "core/model/level_text.h"
+#include "core/solution/solution_control.h"
+#include "data/local_db.h"
+#include "editor/edit_mode_bridge.h"
+#include "editor/level_editor.h"
+#include "platform/base/device.h"
+#include "platform/base/log.h"
+#include "platform/base/parse.h"
+#include "platform/scene/routine.h"
+#include "platform/ui/immediate/widgets.h"
+
+namespace scoopwell {
+namespace {
+
+using LevelState = LocalDB::LevelState;
+
+// The designer lifts the finger from the button before the recording starts.
+constexpr float kRecordingDelay = 0.5f;
+constexpr unsigned kCyan = 0x00FFFFFF;
+
+GameManager& Game() { return *GameManager::instance; }
+
+Routine StartRecordingSoon() {
+  co_await Seconds(kRecordingDelay);
+  Game().solutions().BeginRecordSolution();
+}
+
+}  // namespace
+
+void LevelEditor::PrepareForEditModeAndCheckRestrictions(bool fallback, bool alsoUpdateScene) {
+  GameManager& game = Game();
+  if (!game.level) return;
+  const int me = ParseInt(game.localDB->user_id).value_or(0);
+  const int creator = game.level->creator;
+  const LevelState state = game.level->state;
+  const bool admin = game.localDB->isAdmin;
+  const auto orPlay = [&](EditorMode notice) { return fallback ? EditorMode::Play : notice; };
+  if (state == LevelState::InReview && (me == creator || admin)) {
+    editorMode = orPlay(EditorMode::InReview);
+  } else if (state == LevelState::Removed && me == creator) {
+    editorMode = EditorMode::Deleted;
+  } else if (state == LevelState::Ready && me == creator) {
+    editorMode = orPlay(EditorMode::Ready);
+  } else if (me != creator) {
+    editorMode = orPlay(EditorMode::NotAllowed);
+    notAllowedReason = "You can not edit someone else's levels";
+  } else if (state != LevelState::Live) {
+    editorMode = EditorMode::Edit;
+    EditModeEnded(game);
+    if (alsoUpdateScene) UpdateScene(false, false);
+    EditModeBegan(game);
+  } else {
+    editorMode = orPlay(EditorMode::NotAllowed);
+    notAllowedReason = "You cannot edit your level since it is live.";
+  }
+  if (!levelData) levelData = game.levelData;
+  if (!levelData) return;
+  levelData->appVersion = Device::Get().settings().app_version;
+}
+
+void LevelEditor::ReopenForEditing() {
+  GameManager& game = Game();
+  if (!game.level) return;
+  game.level->state = LevelState::New;
+  game.solutions().DeleteSolution(level_id);
+  game.localDB->UpdateLevelState(level_id, LevelState::New, 0);
+  UpdateScene(false, false);
+  EditModeBegan(game);
+  editorMode = EditorMode::Edit;
+}
+
+void LevelEditor::FinishRecording() {
+  GameManager& game = Game();
+  if (!game.levelData || game.levelData->level_id != level_id || !game.level) return;
+  game.localDB->UpdateLevelData(level_id, WriteLevelText(*game.levelData), 0);
+  pendingWrite_ = false;
+  game.level->state = LevelState::Ready;
+  game.localDB->UpdateLevelState(level_id, LevelState::Ready, 0);
+}
+
+void LevelEditor::SetupPublishMenu() {
+  const GameManager& game = Game();
+  if (!game.level) return;
+  switch (game.level->state) {
+    case LevelState::New:
+      SetupRecordSolutionDetails();
+      break;
+    case LevelState::InReview:
+      imgui::Label("This level is in review.");
+      break;
+    case LevelState::Live:
+      imgui::Label("This level is published.");
+      break;
+    case LevelState::Removed:
+      imgui::Label("This level was not qualified.");
+      break;
+    case LevelState::Ready:
+      SetupReadyToPublish();
+      break;
+  }
+}
+
+// While recording: the way out, and for administrators a step back.
+static void SetupRecordingRow(LevelEditor& editor) {
+  GameManager& game = Game();
+  SolutionControl& control = game.solutions();
+  if (control.isUndoingRecording) return imgui::Label("Undoing...");
+  imgui::Label("Recording...");
+  imgui::SameLine();
+  if (imgui::Button("Stop Recording")) {
+    control.EndRecordSolution(false);
+    game.level->state = LevelState::New;
+    control.DeleteSolution(editor.level_id);
+    game.localDB->UpdateLevelState(editor.level_id, LevelState::New, 0);
+  }
+  if (game.localDB->isAdmin) {
+    imgui::SameLine();
+    if (imgui::Button("Undo")) control.UndoRecording();
+  }
+}
+
+void LevelEditor::SetupRecordSolutionDetails() {
+  SolutionControl& control = Game().solutions();
+  if (!control.solution) control.LoadStoredSolution(level_id);
+  if (!control.solution) {
+    imgui::WrappedLabel("Record a solution and show that you can solve your level.", 300);
+  }
+  if (control.isRecordingSolution || control.isUndoingRecording) {
+    SetupRecordingRow(*this);
+  } else {
+    imgui::BeginTinted(kCyan);
+    const bool record = imgui::Button("Record Solution", 180);
+    imgui::EndTinted();
+    if (record) StartRoutine(StartRecordingSoon());
+  }
+  imgui::Space(10);
+}
+
+void LevelEditor::SetupReadyToPublish() {
+  SolutionControl& control = Game().solutions();
+  if (!control.solution || control.solution->sectionList.empty()) {
+    return imgui::Label("Solution (missing)");
+  }
+  imgui::Label(fmt::format("Solution ({} sections)    ", control.solution->sectionList.size()));
+  if (control.isRecordingSolution || control.isUndoingRecording) {
+    SetupRecordingRow(*this);
+  } else if (imgui::Button("Record new solution")) {
+    StartRoutine(StartRecordingSoon());
+  }
+  imgui::Space(10);
+}
+
+}  // namespace scoopwell
