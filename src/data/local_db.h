@@ -102,6 +102,8 @@ class LocalDB : public Referable {
   void UpdateLevelData(int level_id, std::string_view leveldata, int uploaded);
   void UpdateLevelState(int level_id, LevelState state, int uploaded);
   void UpdateLevelLastChange(int level_id, std::string_view last_change);
+  // Newest first; without `includePublished`, only those that are neither live nor removed.
+  std::vector<Level> GetLevelsByCreator(int user_id, bool includePublished) const;
 
   // --- stages.cpp
   // The ones this player may see, in order.

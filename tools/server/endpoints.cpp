@@ -4,10 +4,12 @@
 
 #include <map>
 #include <nlohmann/json.hpp>
+#include <set>
 
 #include "data/db/rows.h"
 #include "platform/base/parse.h"
 #include "server/form.h"
+#include "server/passwords.h"
 #include "server/schema.h"
 
 namespace scoopwell::server {
@@ -244,6 +246,56 @@ json UpdateUserCohort(Database& database, const Form& form) {
   return Done();
 }
 
+// Designers.
+
+// Bits of `admin_level`, as the game reads them.
+constexpr int kAdministratorBit = 2;
+constexpr int kDesignerBit = 4;
+
+bool IsDesigner(const User& user) { return user.admin_level & (kDesignerBit | kAdministratorBit); }
+bool IsAdministrator(const User& user) { return user.admin_level & kAdministratorBit; }
+
+json LoginWithEmail(Database& database, const Form& form) {
+  const auto found = database.QueryFirst<Secret>(
+      "SELECT id, password_salt, password_hash FROM User WHERE email = ? AND email != ''",
+      form.Text("email"));
+  if (!found || !PasswordMatches(*found, form.Text("password"))) return Error(kUnknownUser);
+  const auto user = database.QueryFirst<User>("SELECT * FROM User WHERE id = ?", found->id);
+  return LogIn(database, *user, "");
+}
+
+// A new level (id 0), or a designer's changes to one of theirs. An administrator may change any.
+json UploadLevel(Database& database, const Form& form) {
+  const std::optional<User> user = FindCaller(database, form);
+  if (!user || !IsDesigner(*user)) return Error(kUnknownUser);
+  int level_id = form.Int("level_id");
+  const std::string now = ReadClock(database);
+  TickClock(database);
+  if (level_id == 0) {
+    const auto made = database.QueryValue<int>(
+        "INSERT INTO Level (id, stage_id, sort_order, creator, last_change, state, leveldata, "
+        "difficulty) VALUES ((SELECT MAX(MAX(id) + 1, 100000) FROM Level), ?, "
+        "(SELECT COALESCE(MAX(id), 0) + 1 FROM Level), ?, ?, ?, ?, 0) RETURNING id",
+        rows::Level::kShowroomStage, user->id, now, form.Int("state"), form.Text("leveldata"));
+    if (!made) return Error(kStorageFailed);
+    return {{"error", 0}, {"level_id", *made}, {"sort_order", *made}};
+  }
+  const auto creator = database.QueryValue<int>("SELECT creator FROM Level WHERE id = ?", level_id);
+  if (!creator || (*creator != user->id && !IsAdministrator(*user))) return Error(kUnknownUser);
+  // A submission without a state goes to review.
+  const bool saving = !form.Text("new_state").empty();
+  const int state = saving ? form.Int("new_state") : static_cast<int>(LevelState::InReview);
+  database.Execute("UPDATE Level SET leveldata = ?, state = ?, last_change = ? WHERE id = ?",
+                   form.Text("leveldata"), state, now, level_id);
+  if (!form.Text("solution").empty()) {
+    database.Execute("DELETE FROM LevelSolution WHERE level_id = ?", level_id);
+    database.Execute(
+        "INSERT INTO LevelSolution (level_id, solution, last_change, uploaded) VALUES (?, ?, ?, 1)",
+        level_id, form.Text("solution"), now);
+  }
+  return {{"error", 0}, {"level_id", level_id}, {"state", state}, {"last_change", now}};
+}
+
 // For posts that only need to be noted, as every post is.
 json Acknowledge(Database&, const Form&) { return Done(); }
 
@@ -259,6 +311,8 @@ const std::map<std::string_view, json (*)(Database&, const Form&)> kEndpoints = 
     {"wizards/get_specific_level.php", GetSpecificLevel},
     {"wizards/sync_solution.php", SyncSolution},
     {"signin.php", SignIn},
+    {"login_with_email.php", LoginWithEmail},
+    {"wizards/upload_level.php", UploadLevel},
     {"login_with_googleplay.php", LoginWithGooglePlay},
     {"set_levelstats.php", SetLevelStats},
     {"update_user_cohort.php", UpdateUserCohort},
@@ -271,21 +325,46 @@ const std::map<std::string_view, json (*)(Database&, const Form&)> kEndpoints = 
     {"log_exception.php", Acknowledge},
 };
 
+const std::set<std::string_view> kPlainEndpoints = {"wizards/upload_level.php"};
+
 void Note(Database& database, const std::string& endpoint, const Form& form) {
   const auto request =
       database.QueryValue<int>("INSERT INTO Request (endpoint) VALUES (?) RETURNING id", endpoint);
   for (const auto& [name, value] : form.fields) {
+    // A password is checked, never kept.
+    if (name == "password") continue;
     database.Execute("INSERT INTO RequestField VALUES (?, ?, ?)", request.value_or(0), name, value);
   }
 }
 
 }  // namespace
 
+bool AddDesigner(Database& database, const std::string& email, const std::string& password,
+                 bool admin) {
+  const Secret secret = HashPassword(password);
+  const int rights = kDesignerBit | (admin ? kAdministratorBit : 0);
+  const std::string name = email.substr(0, email.find('@'));
+  return database.Transaction([&] {
+    database.Execute(
+        "INSERT INTO User (email) SELECT ? WHERE NOT EXISTS "
+        "(SELECT 1 FROM User WHERE email = ?)",
+        email, email);
+    return database.Execute(
+        "UPDATE User SET username = ?, admin_level = ?, password_salt = ?, password_hash = ? "
+        "WHERE email = ?",
+        name, rights, secret.password_salt, secret.password_hash, email);
+  });
+}
+
 Reply Answer(Database& database, std::string_view secret, const Post& post) {
   const auto endpoint = kEndpoints.find(post.endpoint);
   if (endpoint == kEndpoints.end()) return {404, Error(kBadRequest).dump()};
   const Form form = Form::Parse(post.body);
-  if (!form.HasChecksum(post.checksum, secret)) return {200, Error(kWrongChecksum).dump()};
+  // Uploads are sent plain, and answered only for a designer who owns the level.
+  const bool plain = kPlainEndpoints.contains(post.endpoint);
+  if (!plain && !form.HasChecksum(post.checksum, secret)) {
+    return {200, Error(kWrongChecksum).dump()};
+  }
 
   json reply;
   const bool stored = database.Transaction([&] {

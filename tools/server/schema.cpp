@@ -20,7 +20,8 @@ INSERT INTO Clock VALUES (datetime('now'));
 -- `redeem_solutions` is a gift that the next sign-in hands over.
 CREATE TABLE User (
   id INTEGER PRIMARY KEY, username TEXT DEFAULT '', admin_level INTEGER DEFAULT 0,
-  redeem_solutions INTEGER DEFAULT 0, googleplay_id TEXT DEFAULT '', cohort TEXT DEFAULT '');
+  redeem_solutions INTEGER DEFAULT 0, googleplay_id TEXT DEFAULT '', cohort TEXT DEFAULT '',
+  email TEXT DEFAULT '', password_salt TEXT DEFAULT '', password_hash TEXT DEFAULT '');
 
 CREATE TABLE LevelStats (
   user_id INTEGER, level_id INTEGER, unlocked INTEGER, solved INTEGER, solution_unlocked INTEGER,

@@ -30,4 +30,14 @@ void LocalDB::UpdateLevelLastChange(int level_id, std::string_view last_change) 
   content().Execute("UPDATE Level SET last_change = ? WHERE id = ?", last_change, level_id);
 }
 
+std::vector<LocalDB::Level> LocalDB::GetLevelsByCreator(int user_id, bool includePublished) const {
+  if (includePublished) {
+    return content().Query<Level>("SELECT * FROM Level WHERE creator = ? ORDER BY id DESC",
+                                  user_id);
+  }
+  return content().Query<Level>(
+      "SELECT * FROM Level WHERE creator = ? AND state NOT IN (?, ?) ORDER BY id DESC", user_id,
+      LevelState::Live, LevelState::Removed);
+}
+
 }  // namespace scoopwell

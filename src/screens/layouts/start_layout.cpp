@@ -78,6 +78,9 @@ void AddSideButtons(Node& zone, StartView& view) {
   ButtonScript& shop = AddSideButton(right, "shop", "Shop");
   shop.OnClick(&view, &StartView::ShopButtonTapped);
   view.shopBadge = &AddBadge(shop.rTRN->node(), "1").animator;
+  view.levelEditorButton = &AddSideButton(right, "editor", "Edit")
+                                .OnClick(&view, &StartView::LevelEditorButtonTapped)
+                                .node();
 }
 
 }  // namespace

@@ -76,6 +76,10 @@ class StartView : public ViewScript {
   StageBanner* banner = nullptr;
   Text* levelLabel = nullptr;
   Node* skinsbutton = nullptr;
+  // Shown by the server's `level_editor_available`: 0 to nobody, 1 to all, 2 to designers.
+  Node* levelEditorButton = nullptr;
+  static bool LevelEditorButtonVisible();
+  void LevelEditorButtonTapped();
   Animator* playButtonAnim = nullptr;
   InsaneButtonScript* insaneButton = nullptr;
   Animator* shopBadge = nullptr;

@@ -1,0 +1,288 @@
+#include "editor/menu/level_editor_menu.h"
+
+#include <imgui.h>
+
+#include "core/game_manager.h"
+#include "core/model/level_text.h"
+#include "core/solution/solution.h"
+#include "core/solution/solution_text.h"
+#include "core/solution/string_compressor.h"
+#include "data/account/account.h"
+#include "data/db/designer_cursors.h"
+#include "data/local_db.h"
+#include "data/server/qb_post_server.h"
+#include "editor/level_editor.h"
+#include "platform/base/device.h"
+#include "platform/base/log.h"
+#include "platform/base/parse.h"
+#include "platform/base/time.h"
+#include "platform/storage/preferences.h"
+#include "platform/ui/immediate/widgets.h"
+#include "screens/ui_manager.h"
+
+namespace scoopwell {
+namespace {
+
+constexpr std::string_view kDisclaimerKey = "accepted_disclaimer";
+constexpr char kWindowTitle[] = "Level Menu###LevelMenu";
+// The designer who may reach back furthest when syncing their levels.
+constexpr int kDeveloperAccount = 1;
+constexpr int kDeveloperSyncDays = 500;
+constexpr int kDesignerSyncDays = 20;
+constexpr float kRowHeight = 26;
+
+GameManager& Game() { return *GameManager::instance; }
+
+std::string StateLabel(LocalDB::LevelState state) {
+  switch (state) {
+    case LocalDB::LevelState::New:
+      return "Editing";
+    case LocalDB::LevelState::InReview:
+      return "In review";
+    case LocalDB::LevelState::Live:
+      return "Live";
+    case LocalDB::LevelState::Removed:
+      return "Not qualified";
+    case LocalDB::LevelState::Ready:
+      return "Ready";
+  }
+  return "";
+}
+
+}  // namespace
+
+void LevelEditorMenu::OnCreate() {
+  if (!instance) instance = this;
+}
+
+void LevelEditorMenu::Show() {
+  menuEnabled = true;
+  LocalDB& db = *Game().localDB;
+  if (!db.isWizard && !db.isAdmin) Log("User is not logged in as wizard yet");
+  listStale_ = true;
+  updateAvailable = db.IsUpdateAvailable();
+  acceptedDisclaimer = Preferences::Get().GetInt(kDisclaimerKey, 0) == 1;
+  problem.clear();
+}
+
+void LevelEditorMenu::Hide() {
+  menuEnabled = false;
+  password.clear();
+}
+
+void LevelEditorMenu::SetupWindowRect() {
+  const Vec2 screen = Device::Get().screenSize;
+  const float aspect = screen.x / screen.y;
+  nativeWidth_ = aspect < 0.5f ? 375 : aspect * 750;
+  nativeHeight_ = nativeWidth_ / aspect;
+  frame.scale = screen.x * 0.9f / nativeWidth_;
+  frame.offset = {10, screen.x * 0.05f / nativeWidth_};
+}
+
+void LevelEditorMenu::Build() {
+  if (!menuEnabled) return;
+  SetupWindowRect();
+  const float top = 75;
+  ImGui::SetNextWindowPos({0, top}, ImGuiCond_Always);
+  ImGui::SetNextWindowSize({nativeWidth_, nativeHeight_ - top - 20}, ImGuiCond_Always);
+  ImGui::Begin(kWindowTitle, nullptr,
+               ImGuiWindowFlags_NoCollapse | ImGuiWindowFlags_NoMove | ImGuiWindowFlags_NoResize |
+                   ImGuiWindowFlags_NoSavedSettings);
+  LocalDB& db = *Game().localDB;
+  if (updateAvailable) {
+    imgui::WrappedLabel(
+        "You need to update to version " + db.GetAppConfigString("app_store_version", ""), 300);
+  } else if (showDisclaimer) {
+    ShowDisclaimerPage();
+  } else if (!db.IsSignedIn() || (!db.isWizard && !db.isAdmin)) {
+    ShowLogin();
+  } else {
+    SetupLevelMenu();
+  }
+  imgui::Space(10);
+  if (imgui::Button("Back", 90)) {
+    Hide();
+    UIManager::instance->BackButtonTapped();
+  }
+  ImGui::End();
+}
+
+void LevelEditorMenu::ShowDisclaimerPage() {
+  imgui::Label("Disclaimer");
+  imgui::Space(10);
+  bool ticked = acceptedDisclaimer;
+  ImGui::PushTextWrapPos(ImGui::GetCursorPosX() + 330);
+  if (imgui::Toggle("I accept##disclaimer", ticked) && ticked) {
+    // Un-ticking later takes nothing back.
+    Preferences::Get().SetInt(kDisclaimerKey, 1);
+  }
+  acceptedDisclaimer = ticked;
+  imgui::WrappedLabel(kDisclaimer, 330);
+  ImGui::PopTextWrapPos();
+  imgui::Space(10);
+  if (imgui::PrimaryButton("OK", 330, 30) && acceptedDisclaimer) {
+    showDisclaimer = false;
+    NewLevel();
+  }
+}
+
+void LevelEditorMenu::ShowLogin() {
+  LocalDB& db = *Game().localDB;
+  imgui::Space(10);
+  imgui::Label("Name:", 80);
+  imgui::SameLine();
+  imgui::TextEntry("Name", username, 200);
+  imgui::Label("Password:", 80);
+  imgui::SameLine();
+  imgui::TextEntry("Password", password, 200, /*masked=*/true);
+  imgui::Space(6);
+  if (loggingIn) {
+    imgui::Label("Logging in... ");
+  } else if (imgui::PrimaryButton("Login", 130)) {
+    SubmitLogin();
+  }
+  if (!problem.empty()) imgui::WrappedLabel(problem, 330);
+  imgui::Space(10);
+  imgui::WrappedLabel(
+      fmt::format("You need to login to access the Level Editor. \nContact {} if you do not have "
+                  "an account, and let us know your user-ID: {}",
+                  db.GetAppConfigString("designer_contact", "the studio"), db.user_id),
+      340);
+}
+
+void LevelEditorMenu::SubmitLogin() {
+  WWWFormWithChecksum form;
+  form.AddField("email", username);
+  form.AddField("password", password);
+  // The password serves this request only.
+  password.clear();
+  loggingIn = true;
+  problem.clear();
+  QBPostServer::Post(
+      Game().localDB->server_url + "login_with_email.php", std::move(form),
+      Bind(this, &LevelEditorMenu::DidLogin),
+      Bind(this, [this](const WebRequest&, const WWWFormWithChecksum&) { LoginFailed(); }));
+}
+
+void LevelEditorMenu::LoginFailed() {
+  loggingIn = false;
+  problem = "Could not reach the server. Please try again.";
+}
+
+void LevelEditorMenu::DidLogin(const Reply& reply, const WWWFormWithChecksum&) {
+  loggingIn = false;
+  if (!reply.ok()) {
+    problem = "That e-mail and password did not match an account.";
+    return;
+  }
+  const Reply userinfo = reply["userinfo"];
+  Log("Logged in as a different user, need to resync levels to get my levels");
+  const bool developer = userinfo["user_id"].Int() == kDeveloperAccount;
+  RewindCursor(kMyLevelsCursorKey, developer ? kDeveloperSyncDays : kDesignerSyncDays);
+  Game().localDB->account().DidLogin(userinfo);
+  listStale_ = true;
+}
+
+void LevelEditorMenu::SetupLevelMenu() {
+  LocalDB& db = *Game().localDB;
+  imgui::Label("My Levels");
+  if (listStale_) {
+    levels_ = db.GetLevelsByCreator(ParseInt(db.user_id).value_or(0), true);
+    listStale_ = false;
+  }
+  ImGui::BeginChild("levels", {nativeWidth_ - 20, std::max(120.f, nativeHeight_ - 330)}, true);
+  if (levels_.empty()) {
+    imgui::WrappedLabel(
+        "Welcome to the Level Editor.\n\nStart creating your first level by tapping 'New "
+        "Level' below.",
+        320);
+  }
+  for (const rows::Level& level : levels_) {
+    if (imgui::Button(std::to_string(level.id), 70, kRowHeight - 4)) {
+      OpenLevel(level.id);
+      break;
+    }
+    imgui::SameLine();
+    imgui::Label(StateLabel(level.state));
+  }
+  ImGui::EndChild();
+  imgui::Space(6);
+  if (creatingLevel) {
+    imgui::Label("Creating your level...");
+  } else if (imgui::PrimaryButton("New Level", nativeWidth_ - 30, 34)) {
+    if (acceptedDisclaimer) {
+      NewLevel();
+    } else {
+      showDisclaimer = true;
+    }
+  }
+  if (!problem.empty()) imgui::WrappedLabel(problem, 330);
+}
+
+void LevelEditorMenu::OpenLevel(int level_id) {
+  GameManager& game = Game();
+  LevelEditor& editor = *LevelEditor::instance;
+  UIManager::StateDidChange(GameState::levelEditor);
+  if (auto row = game.localDB->GetLevelForID(level_id)) {
+    game.level = std::make_shared<rows::Level>(*row);
+  }
+  game.SwitchToLevel(level_id, true);
+  editor.Show();
+  editor.PrepareForEditModeAndCheckRestrictions(true, false);
+  if (editor.editorMode == EditorMode::Edit) game.PausePhysics();
+  Hide();
+}
+
+void LevelEditorMenu::NewLevel() {
+  LocalDB& db = *Game().localDB;
+  auto level = std::make_shared<LevelData>();
+  level->creator = db.account().username;
+  level->discreteBalls = false;
+  level->halfTimeStep = false;
+  level->zoomToFit = 6;
+  level->bannerAd = true;
+  const std::string solution = WriteSolutionText(Solution());
+  WWWForm form;
+  form.AddField("frameCount", static_cast<int>(Time::Get().frame()));
+  form.AddField("user_id", db.user_id);
+  form.AddField("leveldata", WriteLevelText(*level));
+  form.AddField("solution", solution);
+  form.AddField("solution_zip", StringCompressor::CompressString(solution));
+  form.AddField("level_id", 0);
+  form.AddField("user_id", db.user_id);
+  form.AddField("state", 0);
+  Game().levelData = level;
+  creatingLevel = true;
+  problem.clear();
+  QBPostServerNoChksum::Post(db.server_url + "wizards/upload_level.php", std::move(form),
+                             Bind(this, &LevelEditorMenu::DidCreateLevel));
+}
+
+void LevelEditorMenu::DidCreateLevel(const Reply& reply, const WWWForm&) {
+  creatingLevel = false;
+  if (reply["error"].isNull() || reply["error"].Int(-1) != 0) {
+    problem = "The server did not make the level. Please try again.";
+    return;
+  }
+  Log("Did upload level:{}", reply.Json());
+  GameManager& game = Game();
+  LocalDB& db = *game.localDB;
+  const int level_id = reply["level_id"].Int();
+  db.InsertNewLevel(level_id, 0, static_cast<float>(reply["sort_order"].Int()),
+                    LocalDB::LevelState::New);
+  LevelData fresh;
+  fresh.creator = db.account().username;
+  fresh.discreteBalls = false;
+  fresh.halfTimeStep = false;
+  fresh.level_id = level_id;
+  db.UpdateLevelData(level_id, WriteLevelText(fresh), 0);
+  UIManager::StateDidChange(GameState::levelEditor);
+  game.SwitchToLevel(level_id, true);
+  LevelEditor& editor = *LevelEditor::instance;
+  editor.Show();
+  editor.PrepareForEditModeAndCheckRestrictions(true, false);
+  editor.editorMode = EditorMode::Edit;
+  Hide();
+}
+
+}  // namespace scoopwell

@@ -1,0 +1,69 @@
+// The designer's way into the level editor: an update notice when the app is too old, a one-time
+// content disclaimer, the sign-in by e-mail and password, the designer's own levels, and "New
+// Level", which makes a level on the server and opens it in the editor. Shown in the
+// `levelEditorMenuView` screen state; one per game scene.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "data/db/rows.h"
+#include "platform/ui/immediate/immediate_gui.h"
+
+namespace scoopwell {
+
+class Reply;
+class WWWForm;
+class WWWFormWithChecksum;
+
+class LevelEditorMenu : public ImmediateGui {
+ public:
+  static inline Ref<LevelEditorMenu> instance;
+
+  static constexpr std::string_view kDisclaimer =
+      "I accept that all content created with this will be the property of Quillbrook Studio "
+      "with no claim of compensation or intellectuall property rights from the users of the "
+      "editor.";
+
+  void Show();
+  void Hide();
+
+  void NewLevel();
+  // The lists read the database again at the next pass.
+  void DidSyncMyLevels() { listStale_ = true; }
+
+  void OnCreate() override;
+
+  bool menuEnabled = false;
+  bool updateAvailable = false;
+  bool acceptedDisclaimer = false;
+  bool showDisclaimer = false;
+  std::string username;
+  // Only ever in memory, and only until the sign-in is sent.
+  std::string password;
+  bool loggingIn = false;
+  bool creatingLevel = false;
+  // Why the last sign-in or new level failed; empty when it did not.
+  std::string problem;
+
+ protected:
+  void Build() override;
+
+ private:
+  void SetupWindowRect();
+  void ShowLogin();
+  void ShowDisclaimerPage();
+  void SetupLevelMenu();
+  void OpenLevel(int level_id);
+  void SubmitLogin();
+  void DidLogin(const Reply& reply, const WWWFormWithChecksum& form);
+  void LoginFailed();
+  void DidCreateLevel(const Reply& reply, const WWWForm& form);
+
+  float nativeWidth_ = 375;
+  float nativeHeight_ = 667;
+  bool listStale_ = true;
+  std::vector<rows::Level> levels_;
+};
+
+}  // namespace scoopwell
