@@ -136,6 +136,9 @@ void LevelEditor::WriteIfLevelChanged() {
 void LevelEditor::OnFrame() {
   if (!levelEditorEnabled) return;
   WriteIfLevelChanged();
+  if (editorMode != EditorMode::Edit || addBallMode || addObstacleMode || editSandMode) return;
+  PickOnBoard();
+  CheckArrowKeys();
 }
 
 // --- Selection and placement
@@ -156,8 +159,9 @@ Vec2 LevelEditor::FindFreePos(int tries, Vec2 pos, float radius) const {
   const bool zoomedIn = levelData && levelData->zoomToFit == 6;
   candidate.x = std::clamp(candidate.x, zoomedIn ? 10.f : 5.f, zoomedIn ? 30.f : 35.f);
   candidate.y = std::clamp(candidate.y, zoomedIn ? 4.f : 5.f, zoomedIn ? 58.f : 68.f);
-  const LayerMask layers =
-      MaskOf(LayerNumber::Ball, LayerNumber::Basket, LayerNumber::Obstacle, LayerNumber::Drag);
+  // Cups stand on the layer of the balls that they catch.
+  const LayerMask layers = MaskOf(LayerNumber::Ball, LayerNumber::Basket, LayerNumber::BasketBall,
+                                  LayerNumber::Obstacle, LayerNumber::Drag);
   if (Physics::Get().OverlapCircle(candidate, radius, layers).empty()) return candidate;
   return FindFreePos(tries + 1, pos, radius * 0.8f);
 }
@@ -193,6 +197,10 @@ void LevelEditor::PlaceWindow() {
   }
 }
 
+float LevelEditor::widestWindow() const {
+  return (Device::Get().screenSize.x - frame.offset.x) / frame.scale - 4;
+}
+
 void LevelEditor::DrawWindow() {
   const Vec2 screen = Device::Get().screenSize;
   const ImGuiWindow* existing = ImGui::FindWindowByName(kWindowId);
@@ -206,7 +214,8 @@ void LevelEditor::DrawWindow() {
       std::clamp(windowPos_.x, 0.f, std::max(0.f, (screen.x - frame.offset.x) / frame.scale - 60));
   const Vec2 at = isTakingScreenshot ? Vec2(-1000, -1000) : windowPos_;
   ImGui::SetNextWindowPos({at.x, at.y}, ImGuiCond_Always);
-  ImGui::SetNextWindowSizeConstraints({kNativeWidth, kNativeHeight}, {kNativeWidth * 1.35f, 1e6f});
+  ImGui::SetNextWindowSizeConstraints({kNativeWidth, kNativeHeight},
+                                      {std::max(kNativeWidth, widestWindow()), 1e6f});
   const std::string title = fmt::format("Level ID: {}{}", level_id, kWindowId);
   ImGui::Begin(title.c_str(), nullptr,
                ImGuiWindowFlags_NoCollapse | ImGuiWindowFlags_AlwaysAutoResize |

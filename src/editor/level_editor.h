@@ -62,6 +62,10 @@ class LevelEditor : public ImmediateGui {
   Vec2 FindFreePos(int tries, Vec2 pos, float radius) const;
   std::shared_ptr<Obstacle> DuplicateObstacle(const Obstacle& source);
   void ClearSelection();
+  // While editing: a press on the board selects what is under it, and a drag moves it.
+  void PickOnBoard();
+  // The arrows nudge the selection by 1, or by 0.05 with Shift held.
+  void CheckArrowKeys();
 
   // --- Publishing (publishing.cpp)
   // Chooses the mode in which the open level may be worked on.
@@ -116,6 +120,8 @@ class LevelEditor : public ImmediateGui {
   static constexpr float kNativeWidth = 350;
   static constexpr float kNativeHeight = 80;
 
+  // As wide as the screen leaves room for, in window units.
+  float widestWindow() const;
   void PlaceWindow();
   void DrawWindow();
   void SetupEditor();
@@ -147,6 +153,20 @@ class LevelEditor : public ImmediateGui {
   void SetupRecordSolutionDetails();
   void SetupReadyToPublish();
 
+  // Where a dragged position lands: the grid's step, Shift's, or hundredths.
+  Vec2 SnapDrag(Vec2 point) const;
+
+  struct Drag {
+    std::shared_ptr<BallItem> ball;
+    std::shared_ptr<BallItem> cup;
+    std::shared_ptr<Obstacle> obstacle;
+    Ref<Node> node;
+    Vec2 from{0, 0};
+    Vec2 grabbedAt{0, 0};
+    bool active = false;
+    bool moving = false;
+  };
+  Drag drag_;
   Vec2 windowPos_{0, 0};
   bool windowPlaced_ = false;
   // Something changed that only the next write stores.

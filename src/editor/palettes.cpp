@@ -134,7 +134,7 @@ void LevelEditor::SetupObstaclePalette(bool archived) {
     labels.push_back(entry.label);
   }
   if (!archived && admin) labels.push_back(kMore);
-  const int chosen = imgui::Grid(labels, kGridColumns, kGridWidth);
+  const int chosen = imgui::Grid(labels, kGridColumns, std::min(kGridWidth, widestWindow() - 16));
   if (chosen < 0) return;
   if (chosen == std::ssize(entries)) {
     addObstacleMode = false;
