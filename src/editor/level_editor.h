@@ -8,11 +8,16 @@
 // publishing.cpp.
 #pragma once
 
+namespace scoopwell {
+class WWWFormWithChecksum;
+}
+
 #include <memory>
 #include <optional>
 #include <string>
 #include <vector>
 
+#include "data/db/rows.h"
 #include "platform/base/named_enum.h"
 #include "platform/scene/node.h"
 #include "platform/ui/immediate/immediate_gui.h"
@@ -23,6 +28,8 @@ struct BallItem;
 struct LevelData;
 struct Obstacle;
 class ObstacleScript;
+class Reply;
+class WWWForm;
 
 // The first three are chosen by the designer; the rest are notices that stand in for `Edit`.
 SCOOPWELL_NAMED_ENUM(EditorMode, Play, Edit, Publish, InReview, NotAllowed, Ready, Deleted);
@@ -74,6 +81,8 @@ class LevelEditor : public ImmediateGui {
   void FinishRecording();
   // From a notice: the level becomes `New` again, and the server hears of it.
   void ReopenForEditing();
+  // Tells the server the level's new state; an administrator's "Set Live".
+  void ChangeLevelState(int level_id, rows::LevelState newState);
 
   void OnCreate() override;
   void OnFrame() override;
@@ -109,6 +118,8 @@ class LevelEditor : public ImmediateGui {
   bool failedRestoring = false;
   bool isTakingScreenshot = false;
   float lastRestoreTime = -1000;
+  // Why the last upload failed; empty when it did not.
+  std::string uploadProblem;
   // Holds every editing handle.
   Ref<Node> handles;
 
@@ -152,6 +163,13 @@ class LevelEditor : public ImmediateGui {
   void SetupPublishMenu();
   void SetupRecordSolutionDetails();
   void SetupReadyToPublish();
+  void SetupSubmitRow(std::string_view prompt);
+  void Submit();
+  void SaveLevel();
+  Routine UploadLevel();
+  void PostUpload(WWWForm form);
+  void DidUploadLevel(const Reply& reply, const WWWForm& form);
+  void DidChangeLevelState(const Reply& reply, const WWWFormWithChecksum& form);
 
   // Where a dragged position lands: the grid's step, Shift's, or hundredths.
   Vec2 SnapDrag(Vec2 point) const;

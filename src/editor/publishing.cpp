@@ -21,6 +21,7 @@ using LevelState = LocalDB::LevelState;
 // The designer lifts the finger from the button before the recording starts.
 constexpr float kRecordingDelay = 0.5f;
 constexpr unsigned kCyan = 0x00FFFFFF;
+constexpr unsigned kGreen = 0x00FF00FF;
 
 GameManager& Game() { return *GameManager::instance; }
 
@@ -71,6 +72,7 @@ void LevelEditor::ReopenForEditing() {
   UpdateScene(false, false);
   EditModeBegan(game);
   editorMode = EditorMode::Edit;
+  ChangeLevelState(level_id, LevelState::New);
 }
 
 void LevelEditor::FinishRecording() {
@@ -82,15 +84,33 @@ void LevelEditor::FinishRecording() {
   game.localDB->UpdateLevelState(level_id, LevelState::Ready, 0);
 }
 
+void LevelEditor::SetupSubmitRow(std::string_view prompt) {
+  if (isUploading) return imgui::Label("Uploading...");
+  if (Game().solutions().isRecordingSolution) return;
+  imgui::WrappedLabel(prompt, 300);
+  imgui::BeginTinted(kGreen);
+  const bool submit = imgui::Button("Submit", 200, 40);
+  imgui::EndTinted();
+  if (submit) Submit();
+  if (!uploadProblem.empty()) imgui::WrappedLabel(uploadProblem, 300);
+}
+
 void LevelEditor::SetupPublishMenu() {
   const GameManager& game = Game();
   if (!game.level) return;
   switch (game.level->state) {
     case LevelState::New:
-      SetupRecordSolutionDetails();
+      if (game.levelData->levelType == LevelType::basketball) {
+        SetupSubmitRow("Tap Submit to upload.");
+      } else {
+        SetupRecordSolutionDetails();
+      }
       break;
     case LevelState::InReview:
       imgui::Label("This level is in review.");
+      if (game.localDB->isAdmin && imgui::PrimaryButton("Set Live")) {
+        ChangeLevelState(level_id, LevelState::Live);
+      }
       break;
     case LevelState::Live:
       imgui::Label("This level is published.");
@@ -136,7 +156,17 @@ void LevelEditor::SetupRecordSolutionDetails() {
     const bool record = imgui::Button("Record Solution", 180);
     imgui::EndTinted();
     if (record) StartRoutine(StartRecordingSoon());
+    if (Game().level->state == LevelState::New) {
+      imgui::SameLine(30);
+      if (isUploading) {
+        imgui::Label("Uploading...", 200);
+      } else if (imgui::Button("Save", 90)) {
+        lastRestoreTime = -10000;
+        SaveLevel();
+      }
+    }
   }
+  if (!uploadProblem.empty()) imgui::WrappedLabel(uploadProblem, 300);
   imgui::Space(10);
 }
 
@@ -151,6 +181,8 @@ void LevelEditor::SetupReadyToPublish() {
   } else if (imgui::Button("Record new solution")) {
     StartRoutine(StartRecordingSoon());
   }
+  SetupSubmitRow(
+      "Your level is ready. Tap Submit to upload the level and share it with other players.");
   imgui::Space(10);
 }
 

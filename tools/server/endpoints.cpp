@@ -293,7 +293,28 @@ json UploadLevel(Database& database, const Form& form) {
         "INSERT INTO LevelSolution (level_id, solution, last_change, uploaded) VALUES (?, ?, ?, 1)",
         level_id, form.Text("solution"), now);
   }
+  if (const std::string picture = form.Text("screenshot"); !picture.empty()) {
+    database.Execute("INSERT OR REPLACE INTO Screenshot VALUES (?, ?)", level_id, picture);
+  }
   return {{"error", 0}, {"level_id", level_id}, {"state", state}, {"last_change", now}};
+}
+
+// An administrator publishes or rejects any level; a designer may only take their own back to
+// editing.
+json ChangeLevelState(Database& database, const Form& form) {
+  const std::optional<User> user = FindCaller(database, form);
+  if (!user || !IsDesigner(*user)) return Error(kUnknownUser);
+  const int level_id = form.Int("level_id");
+  const int state = form.Int("state");
+  const auto creator = database.QueryValue<int>("SELECT creator FROM Level WHERE id = ?", level_id);
+  if (!creator) return Error(kBadRequest);
+  const bool own = *creator == user->id && state == static_cast<int>(LevelState::New);
+  if (!own && !IsAdministrator(*user)) return Error(kUnknownUser);
+  const std::string now = ReadClock(database);
+  TickClock(database);
+  database.Execute("UPDATE Level SET state = ?, last_change = ? WHERE id = ?", state, now,
+                   level_id);
+  return {{"error", 0}, {"last_sync", now}, {"level_id", level_id}, {"state", state}};
 }
 
 // For posts that only need to be noted, as every post is.
@@ -313,6 +334,7 @@ const std::map<std::string_view, json (*)(Database&, const Form&)> kEndpoints = 
     {"signin.php", SignIn},
     {"login_with_email.php", LoginWithEmail},
     {"wizards/upload_level.php", UploadLevel},
+    {"wizards/change_level_state.php", ChangeLevelState},
     {"login_with_googleplay.php", LoginWithGooglePlay},
     {"set_levelstats.php", SetLevelStats},
     {"update_user_cohort.php", UpdateUserCohort},
@@ -331,8 +353,8 @@ void Note(Database& database, const std::string& endpoint, const Form& form) {
   const auto request =
       database.QueryValue<int>("INSERT INTO Request (endpoint) VALUES (?) RETURNING id", endpoint);
   for (const auto& [name, value] : form.fields) {
-    // A password is checked, never kept.
-    if (name == "password") continue;
+    // A password is checked, never kept; a picture is kept with its level.
+    if (name == "password" || name == "screenshot") continue;
     database.Execute("INSERT INTO RequestField VALUES (?, ?, ?)", request.value_or(0), name, value);
   }
 }
@@ -359,7 +381,8 @@ bool AddDesigner(Database& database, const std::string& email, const std::string
 Reply Answer(Database& database, std::string_view secret, const Post& post) {
   const auto endpoint = kEndpoints.find(post.endpoint);
   if (endpoint == kEndpoints.end()) return {404, Error(kBadRequest).dump()};
-  const Form form = Form::Parse(post.body);
+  Form form = Form::Parse(post.body);
+  if (!post.parts.empty()) form.fields = post.parts;
   // Uploads are sent plain, and answered only for a designer who owns the level.
   const bool plain = kPlainEndpoints.contains(post.endpoint);
   if (!plain && !form.HasChecksum(post.checksum, secret)) {

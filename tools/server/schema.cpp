@@ -29,6 +29,9 @@ CREATE TABLE LevelStats (
   stars INTEGER, last_change TEXT, PRIMARY KEY (user_id, level_id));
 
 -- The newest row, a JSON object, goes out with every sign-in.
+-- The JPEG that a designer sent with their level.
+CREATE TABLE Screenshot (level_id INTEGER PRIMARY KEY, jpeg BLOB);
+
 CREATE TABLE LoginMessage (id INTEGER PRIMARY KEY, message TEXT);
 
 -- Every accepted post. For reports and events this is all that is kept.

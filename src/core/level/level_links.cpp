@@ -4,6 +4,7 @@
 #include "data/db/rows.h"
 #include "data/local_db.h"
 #include "data/sync/content_sync.h"
+#include "editor/level_editor.h"
 #include "platform/base/parse.h"
 #include "platform/services/deep_links.h"
 #include "screens/ui_manager.h"
@@ -14,9 +15,10 @@ namespace {
 constexpr auto kNowhere = std::string_view::npos;
 
 // The row knows its creator by user id; the level text only by a name that anyone may share.
-bool IsOwnLevel(const GameManager& game) {
+bool IsOwnLevel(const GameManager& game, int level_id) {
   const auto me = ParseInt(game.localDB->user_id);
-  return game.level && me && *me != 0 && game.level->creator == *me;
+  const auto row = game.localDB->GetLevelForID(level_id);
+  return row && me && *me != 0 && row->creator == *me;
 }
 
 }  // namespace
@@ -64,8 +66,13 @@ void LevelLinks::HandleQueryString(const Parameters& parameters) {
 void LevelLinks::DidGetSpecificLevel(int level_id) {
   GameManager& game = *GameManager::instance;
   deepLinkLevelID = level_id;
-  game.SwitchToLevel(level_id, game.localDB->isWizard || IsOwnLevel(game));
-  if (IsOwnLevel(game)) UIManager::StateDidChange(GameState::levelEditor);
+  const bool own = IsOwnLevel(game, level_id);
+  const bool designer = game.localDB->isWizard || game.localDB->isAdmin;
+  if (own) UIManager::StateDidChange(GameState::levelEditor);
+  game.SwitchToLevel(level_id, designer || own);
+  if (!LevelEditor::IsOn()) return;
+  LevelEditor::instance->Show();
+  if (own) LevelEditor::instance->PrepareForEditModeAndCheckRestrictions(true, false);
 }
 
 }  // namespace scoopwell
