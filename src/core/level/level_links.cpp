@@ -5,6 +5,7 @@
 #include "data/local_db.h"
 #include "data/sync/content_sync.h"
 #include "editor/level_editor.h"
+#include "editor/menu/level_editor_menu.h"
 #include "platform/base/parse.h"
 #include "platform/services/deep_links.h"
 #include "screens/ui_manager.h"
@@ -67,6 +68,7 @@ void LevelLinks::DidGetSpecificLevel(int level_id) {
   GameManager& game = *GameManager::instance;
   deepLinkLevelID = level_id;
   const bool own = IsOwnLevel(game, level_id);
+  if (LevelEditorMenu::instance) LevelEditorMenu::instance->Hide();
   const bool designer = game.localDB->isWizard || game.localDB->isAdmin;
   if (own) UIManager::StateDidChange(GameState::levelEditor);
   game.SwitchToLevel(level_id, designer || own);
