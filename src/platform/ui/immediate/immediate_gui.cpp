@@ -20,6 +20,8 @@ constexpr float kFontSize = 14;
 constexpr float kFontRescaleStep = 0.02f;
 // What a frame of no measured length counts as, in seconds.
 constexpr float kFallbackFrame = 1.f / 60;
+// A window that fits its content may take this many frames to find its size.
+constexpr int kSettlingFrames = 3;
 
 // Quicksand lacks the dash, the bullet and the arrows that the editor's texts use.
 constexpr ImWchar kExtraGlyphs[] = {0x2013, 0x2013, 0x2022, 0x2022, 0x2190, 0x2193, 0};
@@ -157,7 +159,8 @@ Vec2 ImmediateGui::ToUnits(Vec2 screen) const {
 
 void ImmediateGui::NoteControl(std::string_view label, Vec2 minUnits, Vec2 maxUnits) {
   const std::string_view name = Visible(label);
-  if (name.empty() || !ImGui::IsItemVisible()) return;
+  // A window that fits itself to its content shows only once it has been measured.
+  if (name.empty() || !ImGui::IsItemVisible() || ImGui::GetCurrentWindow()->Hidden) return;
   // The middle of what shows of it, inside the window's clip.
   const ImRect clip = ImGui::GetCurrentWindow()->ClipRect;
   const Vec2 low = glm::max(minUnits, Vec2(clip.Min.x, clip.Min.y));
@@ -236,6 +239,7 @@ void ImmediateGui::OnLateFrame() {
   Build();
   building_ = nullptr;
   ImGui::Render();
+  std::vector<Rect> before = std::move(windows_);
   windows_.clear();
   for (ImGuiWindow* window : GImGui->Windows) {
     if (!window->Active || window->Hidden || (window->Flags & ImGuiWindowFlags_ChildWindow))
@@ -243,6 +247,10 @@ void ImmediateGui::OnLateFrame() {
     windows_.push_back({{window->Pos.x, window->Pos.y},
                         {window->Pos.x + window->Size.x, window->Pos.y + window->Size.y}});
   }
+  // A window takes its new size, and may move, in the frame after its content changed: until
+  // it stands still its widgets are not where a press would find them.
+  stillFrames_ = windows_ == before ? stillFrames_ + 1 : 0;
+  if (stillFrames_ < kSettlingFrames) controls_.clear();
 }
 
 bool ImmediateGui::Covers(Vec2 screenPosition) const {

@@ -67,6 +67,7 @@ class ImmediateGui : public UiOverlay {
   std::unique_ptr<Shared> shared_;
   float fontScale_ = 0;
   bool pointerTaken_ = false;
+  int stillFrames_ = 0;
   std::vector<ControlInfo> controls_;
   std::vector<std::string> texts_;
   std::vector<Rect> windows_;
