@@ -77,6 +77,9 @@ class LevelEditor : public ImmediateGui {
   // --- Publishing (publishing.cpp)
   // Chooses the mode in which the open level may be worked on.
   void PrepareForEditModeAndCheckRestrictions(bool fallback, bool alsoUpdateScene);
+  // Sends the level unfinished, keeping its state; and submits it with its solution and picture.
+  void SaveLevel();
+  void Submit();
   // Called by the game manager when a recording ends with the level won.
   void FinishRecording();
   // From a notice: the level becomes `New` again, and the server hears of it.
@@ -157,15 +160,11 @@ class LevelEditor : public ImmediateGui {
   void SetupMiscMenu(bool canClone);
   void SetupClearPopup();
   void SetupPhysicsSettings();
-  void MoveLevel(int rows);
-  void FlipHorizontal();
   // publishing.cpp
   void SetupPublishMenu();
   void SetupRecordSolutionDetails();
   void SetupReadyToPublish();
   void SetupSubmitRow(std::string_view prompt);
-  void Submit();
-  void SaveLevel();
   Routine UploadLevel();
   void PostUpload(WWWForm form);
   void DidUploadLevel(const Reply& reply, const WWWForm& form);

@@ -9,6 +9,7 @@
 #include "data/account/account.h"
 #include "data/local_db.h"
 #include "editor/level_editor.h"
+#include "editor/level_shapes.h"
 #include "platform/ui/immediate/widgets.h"
 
 namespace scoopwell {
@@ -37,18 +38,18 @@ int RowCount(const LevelData& level) { return GameGlobals::soilRows + level.extr
 
 }  // namespace
 
-void LevelEditor::FlipHorizontal() {
-  for (auto& o : levelData->obstacles) {
+void MirrorLevel(LevelData& level) {
+  for (auto& o : level.obstacles) {
     o->pos.x = kBoardWidth - o->pos.x;
     o->rotation = MirroredRotation(*o);
   }
-  for (auto& item : levelData->ballItems) {
+  for (auto& item : level.ballItems) {
     item->startPos.x = kBoardWidth - item->startPos.x;
     item->basketPos.x = kBoardWidth - item->basketPos.x;
   }
   constexpr int columns = GameGlobals::soilColumns;
-  auto& soil = levelData->soilItems;
-  for (int row = 0; row < RowCount(*levelData); ++row) {
+  auto& soil = level.soilItems;
+  for (int row = 0; row < RowCount(level); ++row) {
     for (int c = 0; c < columns / 2; ++c) {
       const int left = c + row * columns;
       const int right = columns - 1 - c + row * columns;
@@ -60,16 +61,16 @@ void LevelEditor::FlipHorizontal() {
 }
 
 // By whole sand rows: the row that is left empty keeps its old cells.
-void LevelEditor::MoveLevel(int rows) {
-  const float by = levelData->zoomToFit * static_cast<float>(rows);
-  for (auto& o : levelData->obstacles) o->pos.y += by;
-  for (auto& item : levelData->ballItems) {
+void MoveLevelRows(LevelData& level, int rows) {
+  const float by = level.zoomToFit * static_cast<float>(rows);
+  for (auto& o : level.obstacles) o->pos.y += by;
+  for (auto& item : level.ballItems) {
     item->startPos.y += by;
     item->basketPos.y += by;
   }
   constexpr int columns = GameGlobals::soilColumns;
-  auto& soil = levelData->soilItems;
-  const int count = RowCount(*levelData);
+  auto& soil = level.soilItems;
+  const int count = RowCount(level);
   const auto copyRow = [&](int to, int from) {
     for (int c = 0; c < columns; ++c) soil[c + to * columns] = soil[c + from * columns];
   };
@@ -83,7 +84,7 @@ void LevelEditor::MoveLevel(int rows) {
 void LevelEditor::SetupMiscMenu(bool /*canClone*/) {
   const bool admin = GameManager::instance->localDB->isAdmin;
   if (admin && imgui::Button("Flip Horizontal")) {
-    FlipHorizontal();
+    MirrorLevel(*levelData);
     return UpdateScene(true, false);
   }
   if (admin) imgui::SameLine();
@@ -93,12 +94,12 @@ void LevelEditor::SetupMiscMenu(bool /*canClone*/) {
     return;
   }
   if (imgui::Button("Move Up")) {
-    MoveLevel(1);
+    MoveLevelRows(*levelData, 1);
     return UpdateScene(true, false);
   }
   imgui::SameLine();
   if (imgui::Button("Move Down")) {
-    MoveLevel(-1);
+    MoveLevelRows(*levelData, -1);
     return UpdateScene(true, false);
   }
   if (admin) {
