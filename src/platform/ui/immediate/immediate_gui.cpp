@@ -3,6 +3,7 @@
 #include <imgui.h>
 #include <imgui_internal.h>
 
+#include <algorithm>
 #include <cstring>
 
 #include "platform/base/device.h"
@@ -20,8 +21,9 @@ constexpr float kFontSize = 14;
 constexpr float kFontRescaleStep = 0.02f;
 // What a frame of no measured length counts as, in seconds.
 constexpr float kFallbackFrame = 1.f / 60;
-// A window that fits its content may take this many frames to find its size.
-constexpr int kSettlingFrames = 3;
+// A window that fits its content takes its new size, and may move, a frame or two after the
+// content changed: its widgets are listed once they have stood still this long.
+constexpr int kSettlingFrames = 2;
 
 // Quicksand lacks the dash, the bullet and the arrows that the editor's texts use.
 constexpr ImWchar kExtraGlyphs[] = {0x2013, 0x2013, 0x2022, 0x2022, 0x2190, 0x2193, 0};
@@ -247,9 +249,13 @@ void ImmediateGui::OnLateFrame() {
     windows_.push_back({{window->Pos.x, window->Pos.y},
                         {window->Pos.x + window->Size.x, window->Pos.y + window->Size.y}});
   }
-  // A window takes its new size, and may move, in the frame after its content changed: until
-  // it stands still its widgets are not where a press would find them.
-  stillFrames_ = windows_ == before ? stillFrames_ + 1 : 0;
+  const auto sameControls = [](const ControlInfo& a, const ControlInfo& b) {
+    return a.name == b.name && a.position == b.position;
+  };
+  const bool still =
+      windows_ == before && std::ranges::equal(controls_, drawnControls_, sameControls);
+  stillFrames_ = still ? stillFrames_ + 1 : 0;
+  drawnControls_ = controls_;
   if (stillFrames_ < kSettlingFrames) controls_.clear();
 }
 

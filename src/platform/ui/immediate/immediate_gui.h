@@ -68,6 +68,8 @@ class ImmediateGui : public UiOverlay {
   float fontScale_ = 0;
   bool pointerTaken_ = false;
   int stillFrames_ = 0;
+  // As this frame drew them, listed or not.
+  std::vector<ControlInfo> drawnControls_;
   std::vector<ControlInfo> controls_;
   std::vector<std::string> texts_;
   std::vector<Rect> windows_;

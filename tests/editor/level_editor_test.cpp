@@ -1,0 +1,154 @@
+#include "editor/level_editor.h"
+
+#include "core/game_manager.h"
+#include "core/model/level_text.h"
+#include "data/local_db.h"
+#include "editor/menu/level_editor_menu.h"
+#include "platform/net/http.h"
+#include "platform/ui/ui.h"
+#include "screens/ui_manager.h"
+#include "support/server_fixture.h"
+
+namespace scoopwell {
+namespace {
+
+using LevelState = LocalDB::LevelState;
+using testing::Contains;
+using testing::Not;
+
+constexpr int kLevelID = 4000;
+
+class LevelEditorTest : public ServerFixture {
+ protected:
+  static LocalDB& db() { return *LocalDB::instance; }
+  static GameManager& game() { return *GameManager::instance; }
+  static LevelEditor& editor() { return *LevelEditor::instance; }
+
+  void SetUp() override {
+    designer_ = AddServerUser(kDesignerRights);
+    Launch();
+    Settle();
+    db().user_id = designer_;
+    db().isWizard = true;
+  }
+
+  void Settle() {
+    int quietFrames = 0;
+    RunUntil([&] { return (quietFrames = Http::Get().busy() ? 0 : quietFrames + 1) > 5; });
+  }
+
+  // A level of this designer's with one ball, opened as the designer menu opens it.
+  void OpenLevel(LevelState state = LevelState::New, int creator = 0) {
+    LevelData level;
+    level.level_id = kLevelID;
+    auto ball = std::make_shared<BallItem>();
+    ball->startPos = {20, 45};
+    ball->basketPos = {20, 30};
+    level.ballItems.push_back(ball);
+    LocalDB::Level row{.id = kLevelID,
+                       .creator = creator ? creator : std::stoi(designer_),
+                       .state = state,
+                       .leveldata = WriteLevelText(level)};
+    ASSERT_TRUE(db().UpdateLevel(row));
+    UIManager::StateDidChange(GameState::levelEditor);
+    game().SwitchToLevel(kLevelID, true);
+    editor().Show();
+    editor().PrepareForEditModeAndCheckRestrictions(true, false);
+    Drive("wait 0.5");
+  }
+
+  LevelData StoredLevel() { return *ReadLevelText(db().GetLevelForID(kLevelID)->leveldata); }
+
+  static std::vector<std::string> Texts() { return Ui::Get().VisibleTexts(); }
+
+  static constexpr int kDesignerRights = 4;
+  std::string designer_;
+};
+
+TEST_F(LevelEditorTest, AChangeThatWaitsForTheNextWriteIsStoredWhenTheDesignerLeaves) {
+  for (const char* leave : {"background\nforeground", "tap back\nwait 1"}) {
+    OpenLevel();
+    ASSERT_EQ(editor().editorMode, EditorMode::Edit);
+    // Moving the level up is written only with the next write.
+    Drive("tap Misc\nawait \"Move Up\" 2\ntap \"Move Up\"\nwait 0.2");
+    ASSERT_FLOAT_EQ(game().levelData->ballItems[0]->startPos.y, 51) << leave;
+    ASSERT_FLOAT_EQ(StoredLevel().ballItems[0]->startPos.y, 45) << leave;
+    Drive(leave);
+    EXPECT_FLOAT_EQ(StoredLevel().ballItems[0]->startPos.y, 51) << leave;
+    editor().miscMode = false;
+  }
+}
+
+TEST_F(LevelEditorTest, TheLevelsStateAndTheDesignersRightsChooseTheMode) {
+  struct Case {
+    LevelState state;
+    bool own;
+    bool admin;
+    bool fallback;
+    EditorMode mode;
+  };
+  for (auto [state, own, admin, fallback, mode] : {
+           Case{LevelState::New, true, false, true, EditorMode::Edit},
+           Case{LevelState::InReview, true, false, false, EditorMode::InReview},
+           Case{LevelState::InReview, false, true, false, EditorMode::InReview},
+           Case{LevelState::InReview, true, false, true, EditorMode::Play},
+           Case{LevelState::Removed, true, false, true, EditorMode::Deleted},
+           Case{LevelState::Ready, true, false, false, EditorMode::Ready},
+           Case{LevelState::New, false, false, false, EditorMode::NotAllowed},
+           Case{LevelState::Live, true, false, false, EditorMode::NotAllowed},
+           Case{LevelState::Live, true, false, true, EditorMode::Play},
+       }) {
+    OpenLevel(state, own ? 0 : std::stoi(designer_) + 1);
+    db().isAdmin = admin;
+    editor().PrepareForEditModeAndCheckRestrictions(fallback, false);
+    EXPECT_EQ(editor().editorMode, mode) << static_cast<int>(state) << own << admin << fallback;
+    db().isAdmin = false;
+  }
+}
+
+TEST_F(LevelEditorTest, AnUploadThatFailsChangesNothingAndCanBeTriedAgain) {
+  OpenLevel();
+  server().Execute("UPDATE User SET admin_level = 0 WHERE id = ?", std::stoi(designer_));
+  editor().SaveLevel();
+  RunUntil([] { return !editor().isUploading; });
+  EXPECT_FALSE(editor().uploadProblem.empty());
+  EXPECT_EQ(db().GetLevelForID(kLevelID)->uploaded, 0);
+  EXPECT_EQ(game().level->state, LevelState::New);
+
+  // The server refuses a level that it does not know, even to its designer.
+  server().Execute("UPDATE User SET admin_level = ? WHERE id = ?", kDesignerRights,
+                   std::stoi(designer_));
+  editor().SaveLevel();
+  RunUntil([] { return !editor().isUploading; });
+  EXPECT_FALSE(editor().uploadProblem.empty());
+
+  StopServer();
+  editor().SaveLevel();
+  RunUntil([] { return !editor().isUploading; });
+  EXPECT_FALSE(editor().uploadProblem.empty());
+  EXPECT_EQ(db().GetLevelForID(kLevelID)->uploaded, 0);
+}
+
+TEST_F(LevelEditorTest, AFailedSignInLetsTheDesignerTryAgainAndKeepsNoPassword) {
+  db().isWizard = false;
+  db().user_id = "0";
+  for (bool reachable : {true, false}) {
+    if (!reachable) StopServer();
+    UIManager::StateDidChange(GameState::mainView);
+    UIManager::StateDidChange(GameState::levelEditorMenuView);
+    Drive(
+        "await Name 2\ntap Name\ntype anna@example.com\ntap Password\ntype secret-77\n"
+        "tap Login");
+    EXPECT_THAT(Texts(), Not(Contains("secret-77")));
+    RunUntil([] { return !LevelEditorMenu::instance->loggingIn; });
+    Drive("await Login 2");
+    EXPECT_FALSE(LevelEditorMenu::instance->problem.empty()) << reachable;
+    EXPECT_TRUE(LevelEditorMenu::instance->password.empty());
+  }
+  EXPECT_EQ(
+      server().QueryValue<int>("SELECT COUNT(*) FROM RequestField WHERE value LIKE '%secret-77%'"),
+      0);
+}
+
+}  // namespace
+}  // namespace scoopwell
