@@ -19,6 +19,8 @@
 #include "play/templates/stonework.h"
 #include "play/templates/walls.h"
 #include "play/templates/woodwork.h"
+#include "rewards/ladder/ladder_world_look.h"
+#include "rewards/scratch/scratch_layout.h"
 #include "screens/layouts/game_canvas.h"
 #include "screens/layouts/loading_layout.h"
 #include "screens/layouts/picker_layouts.h"
@@ -35,6 +37,7 @@ void BuildLoadingScene(Node& top) {
 void BuildGameScene(Node& top) {
   BuildPlayScene(top);
   top.AddChild("StageWorld", BuildStageWorld);
+  top.AddChild("LadderWorld", BuildLadderWorld);
   // The layouts ask for texts in the player's language, so they wait until the databases are open.
   Scene::Get().loaded.Subscribe(&top, [&top] { top.AddChild("Canvas", BuildGameCanvas); });
 }
@@ -65,6 +68,7 @@ void RegisterScenesAndTemplates() {
   RegisterFireTemplates();
   RegisterPickupTemplates();
   RegisterPowerTemplates();
+  RegisterScratchPrizeTemplates();
 }
 
 }  // namespace scoopwell

@@ -27,7 +27,9 @@
 #include "platform/scene/scene.h"
 #include "platform/services/hexfold_kit.h"
 #include "platform/storage/preferences.h"
+#include "rewards/daily/basketball_game.h"
 #include "rewards/daily/daily_minigame.h"
+#include "rewards/seasons/seasons.h"
 #include "rewards/skins/skins_view.h"
 #include "screens/game/tutorial_hand_script.h"
 #include "screens/ui_manager.h"
@@ -55,6 +57,7 @@ void GameManager::OnCreate() {
   }
   instance = this;
   server_url = GameGlobals::server_url;
+  Seasons::checkIfHalloween();
   UIManager::StateDidChange(GameState::loading);
   Device::Get().targetFrameRate = kFramesPerSecond;
   Input::Get().SetMultiTouch(true);
@@ -83,7 +86,9 @@ void GameManager::AddCollaborators() {
   adverts_ = &node().Add<Adverts>();
   signInReminder_ = &node().Add<SignInReminder>();
   links_ = &node().Add<LevelLinks>();
+  seasons_ = &node().Add<Seasons>();
   daily_ = std::make_unique<DailyMinigame>();
+  basketball_ = &node().Add<BasketballGame>();
 }
 
 void GameManager::OnStart() {

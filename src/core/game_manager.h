@@ -20,6 +20,7 @@ namespace scoopwell {
 class Adverts;
 class AudioSource;
 class BallScript;
+class BasketballGame;
 class BasketScript;
 class DailyMinigame;
 class LevelBuilder;
@@ -32,6 +33,7 @@ class ParticleEmitter;
 class PlayEvents;
 class SandDigger;
 class SandTerrain;
+class Seasons;
 class SignInReminder;
 class SolutionControl;
 class SolutionScript;
@@ -73,7 +75,9 @@ class GameManager : public Component {
   Adverts& adverts() const { return *adverts_; }
   SignInReminder& signInReminder() const { return *signInReminder_; }
   LevelLinks& links() const { return *links_; }
+  Seasons& seasons() const { return *seasons_; }
   DailyMinigame& daily() const { return *daily_; }
+  BasketballGame& basketball() const { return *basketball_; }
 
   // --- Setting a level up from `levelData`
 
@@ -128,6 +132,8 @@ class GameManager : public Component {
 
   void GameOver();
   void LevelCompleted();
+  // The scratch card is finished: the level's time is counted and play ends, with no win.
+  void ScratchGameCompletedNow();
   void LevelUp(bool showAd, bool skipLevel);
   // Whether finishing or skipping this level leads to the start screen instead of the next level.
   bool CheckExitToStartView(bool firstSolved);
@@ -241,7 +247,9 @@ class GameManager : public Component {
   Adverts* adverts_ = nullptr;
   SignInReminder* signInReminder_ = nullptr;
   LevelLinks* links_ = nullptr;
+  Seasons* seasons_ = nullptr;
   std::unique_ptr<DailyMinigame> daily_;
+  BasketballGame* basketball_ = nullptr;
 
   int lastLevel_id_ = 0;
 };

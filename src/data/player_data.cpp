@@ -155,7 +155,11 @@ void PlayerData::Reset() {
 }
 
 int PlayerData::score() { return state.score.value; }
-void PlayerData::LevelSolved() { state.score.Set(score() + 1); }
+// A sign-in opens the daily games too, but a game without a server never signs in.
+void PlayerData::LevelSolved() {
+  state.score.Set(score() + 1);
+  if (score() > kLevelsBeforeDailyMinigame) SetDailyMinigameUnlocked(true);
+}
 void PlayerData::LevelLocked() { state.score.Set(score() - 1); }
 void PlayerData::SetScore(int score) { Preferences::Get().SetInt(state.score.key, score); }
 

@@ -34,8 +34,12 @@ class PlayerData {
   // Back to how a process starts. Leaves the preferences alone.
   static void Reset();
 
+  // The daily games open for a player who has solved more levels than this.
+  static constexpr int kLevelsBeforeDailyMinigame = 8;
+
   // The number of solved levels.
   static int score();
+  // Also opens the daily games once there are enough.
   static void LevelSolved();
   static void LevelLocked();
   // Only stores: `score` follows at the next `Init`.

@@ -19,6 +19,7 @@
 #include "platform/services/game_services.h"
 #include "platform/services/haptics.h"
 #include "platform/services/hexfold_kit.h"
+#include "platform/services/network.h"
 #include "platform/services/notifications.h"
 #include "platform/services/replies.h"
 #include "platform/storage/preferences.h"
@@ -50,6 +51,7 @@ struct Engine::Modules {
   GameServices gameServices;
   Notifications notifications;
   Haptics haptics;
+  Network network;
   DeepLinks deepLinks;
 
   Templates templates;

@@ -12,11 +12,17 @@
 #include "platform/scene/node.h"
 #include "platform/ui/controls/button.h"
 #include "play/board/board_frame_script.h"
+#include "rewards/daily/daily_challenge_view.h"
+#include "rewards/ladder/reward_ladder_view.h"
 #include "rewards/offline_ad/offline_ad_script.h"
+#include "rewards/scratch/scratch_game_view.h"
+#include "rewards/seasons/seasons.h"
 #include "rewards/shop/shop_view.h"
 #include "screens/game/game_view.h"
 #include "screens/game/level_plate_script.h"
+#include "screens/game/minigame_panel_script.h"
 #include "screens/game/undo_button_script.h"
+#include "screens/menu/main_view.h"
 #include "screens/pickers/insane_view.h"
 #include "screens/pickers/stage_view.h"
 #include "screens/results/game_over_view.h"
@@ -44,10 +50,10 @@ void Hide() {
 }
 
 // These lie over the pickers and menus, so every way out of a level hides them all.
-void HideLevelScreens() { Hide<GameView, LevelCompleteView, GameOverView>(); }
+void HideLevelScreens() { Hide<GameView, ScratchGameView, LevelCompleteView, GameOverView>(); }
 
 // Likewise, whatever is entered from the start screen.
-void HideMenus() { Hide<StageView, InsaneView, SettingsView, CreditsView>(); }
+void HideMenus() { Hide<StageView, InsaneView, SettingsView, CreditsView, RewardLadderView>(); }
 
 GameManager& game() { return *GameManager::instance; }
 void SetBackState(GameState state) { UIManager::instance->backState = state; }
@@ -61,6 +67,9 @@ void EnterMainView() {
   if (GameGlobals::startViewOn) {
     Show<StartView>();
   } else {
+    // The stage world gives the board back as it goes; the menu's buttons then find their places.
+    Hide<StartView>();
+    Show<MainView>();
     game().SetupMainMenu(false);
   }
   Hide<OfflineAdScript>();
@@ -72,7 +81,7 @@ void EnterMainView() {
 
 // A picker fills the screen. A level left running behind it could be won or lost unseen.
 void ClearScreenForPicker() {
-  Hide<StartView>();
+  Hide<StartView, MainView>();
   HideLevelScreens();
   HideMenus();
   game().CleanupLevel();
@@ -89,13 +98,17 @@ void EnterStageView() {
 void SetUpLevelControls(int level_id) {
   GameView& view = *GameView::instance;
   view.solutionButton->interactable = true;
+  const bool basketball = game().levelData->levelType == LevelType::basketball;
+  view.miniGamePanel->node().SetActive(basketball);
   switch (game().levelData->levelType) {
     case LevelType::basketball:
+      view.miniGamePanel->Show1(game().localDB->GetLevelStats(level_id));
       view.solutionButton->node().SetActive(false);
       view.undoButton->node().SetActive(false);
       break;
     case LevelType::scratchGame:
       view.Hide();
+      Show<ScratchGameView>();
       break;
     default:
       view.solutionButton->node().SetActive(true);
@@ -112,7 +125,7 @@ bool EnterGameView() {
   game().ResumePhysics();
   if (UIManager::state == GameState::insaneView) SetBackState(GameState::insaneView);
 
-  Hide<StartView, LevelCompleteView>();
+  Hide<MainView, StartView, LevelCompleteView, ScratchGameView>();
   Show<GameView>();
   HideMenus();
   Hide<GameOverView>();
@@ -125,7 +138,7 @@ void EnterLevelEditorMenuView() {
   if (LevelEditor::IsOn()) LevelEditor::instance->LeaveEditor();
   if (LevelEditorMenu::instance) LevelEditorMenu::instance->Show();
   game().CleanupLevel();
-  Hide<StartView>();
+  Hide<MainView, StartView>();
   game().PausePhysics();
   HideMenus();
   HideLevelScreens();
@@ -150,8 +163,9 @@ void EnterGameOverView() {
 }
 
 void EnterRewardLadderView() {
-  Hide<StartView>();
+  Hide<MainView, StartView, DailyChallengeView>();
   HideMenus();
+  Show<RewardLadderView>();
   HideLevelScreens();
 }
 
@@ -167,7 +181,10 @@ void UIManager::StateDidChange(GameState newState) {
   switch (newState) {
     case GameState::mainView:            EnterMainView(); break;
     case GameState::stageView:           EnterStageView(); break;
-    case GameState::settingsView:        Show<SettingsView>(); break;
+    case GameState::settingsView:
+      Show<SettingsView>();
+      game().seasons().ResetHalloweenTrick();
+      break;
     case GameState::levelCompletedView:  Hide<GameOverView>(); break;
     case GameState::levelEditorMenuView: EnterLevelEditorMenuView(); break;
     case GameState::levelEditor:         EnterLevelEditor(); break;

@@ -56,6 +56,15 @@ TEST_F(PlayerDataTest, TheDailyWaitStartsOnlyWhenTheFlagIsTurnedOn) {
   EXPECT_EQ(preferences->GetInt("daily_next_unlock_time"), 360);
 }
 
+TEST_F(PlayerDataTest, TheNinthSolvedLevelOpensTheDailyGames) {
+  for (int level = 1; level <= PlayerData::kLevelsBeforeDailyMinigame; ++level) {
+    PlayerData::LevelSolved();
+  }
+  EXPECT_FALSE(PlayerData::dailyMinigameUnlocked());
+  PlayerData::LevelSolved();
+  EXPECT_TRUE(PlayerData::dailyMinigameUnlocked());
+}
+
 TEST_F(PlayerDataTest, EachPathKeepsItsOwnPlace) {
   UseSmallWorld();
   db->UpdateStage({.id = 6, .state = LevelState::Live, .picker_id = 2});

@@ -40,13 +40,14 @@ TEST_F(ProgressTest, OnlyTheFirstSolveOfALiveLevelScoresAndItStopsTheCounters) {
   EXPECT_TRUE(db->IsStageLocked(5));
 }
 
-TEST_F(ProgressTest, AMinigameKeepsItsBestWinningScoreUntilReset) {
+TEST_F(ProgressTest, AMinigameKeepsItsBestScoreUntilReset) {
   struct Round {
     int score;
     int bestBefore;
     bool firstSolve;
   };
-  for (const Round round : {Round{20, 0, false}, {25, 0, true}, {30, 25, false}, {28, 30, false}}) {
+  for (const Round round :
+       {Round{20, 0, false}, {25, 20, true}, {30, 25, false}, {28, 30, false}}) {
     int best = -1;
     EXPECT_EQ(db->DidSolveMinigameLevel(9, round.score, 25, best), round.firstSolve);
     EXPECT_EQ(best, round.bestBefore);

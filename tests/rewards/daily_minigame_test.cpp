@@ -25,6 +25,8 @@ int Level(int index) { return TestLevelID(kDailyStage, index + 1); }
 class DailyMinigameTest : public GameFixture {
  protected:
   void SetUp() override {
+    // Else the start would pick a day's level among the packaged daily games.
+    UseSettings(R"({"tuning": {"dailyMinigame": false}})");
     Launch();
     RemoveAllStages();
     AddStage({.id = 1, .levels = 1});

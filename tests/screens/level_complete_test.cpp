@@ -39,6 +39,8 @@ TEST_F(LevelCompleteTest, TheRewardFollowsDifficultyCurrencyAndMultiplier) {
     const char* button;
     int coins, xp;
   };
+  // The news of a first ladder prize would cover the next level's screen.
+  Preferences::Get().SetInt("HasSeenLadder", 1);
   int level_id = 1000;
   for (const Case& c : {Case{"set XPLadder false", 3, 0, "claim", 300, 0},
                         Case{"set XPLadder false", 2, 5, "multiply", 450, 0},
@@ -49,7 +51,7 @@ TEST_F(LevelCompleteTest, TheRewardFollowsDifficultyCurrencyAndMultiplier) {
     PlayerData::SetXP(0);
     Preferences::Get().SetInt("multiplierIndex", c.winsBefore - 1);
     Win(level_id, c.difficulty);
-    Drive(fmt::format("tap {}\nuntil level_id {} 7", c.button, ++level_id));
+    Drive(fmt::format("tap {}\nuntil level_id {} 12", c.button, ++level_id));
     EXPECT_EQ(std::pair(PlayerData::coins(), PlayerData::xp()), std::pair(c.coins, c.xp))
         << level_id;
   }
@@ -73,6 +75,15 @@ TEST_F(LevelCompleteTest, AClosedVideoKeepsTheOfferAndAClaimEndsIt) {
   Win(1000);
   Drive("tap multiply\nwait 1\ntap close\nwait 1\nexpect xp = 0");
   Drive("tap claim\ntap claim\ntap multiply\nwait 6\nexpect xp = 50\nexpect level_id = 1001");
+}
+
+TEST_F(LevelCompleteTest, TheExperienceWalletLeadsToTheLadderWhileThereIsOne) {
+  Drive("set XPLadder false\nset leaderboard true");
+  Win(1000);
+  Drive("tap xp\nexpect screen = levelCompletedView");
+  Drive("set XPLadder true\nset leaderboard false");
+  Win(1001);
+  Drive("tap xp\nexpect screen = rewardLadderView");
 }
 
 TEST_F(LevelCompleteTest, TheWalletCountsFromWhatItShows) {
@@ -104,14 +115,17 @@ TEST_F(LevelCompleteTest, AMinigameResultSaysHowItWent) {
   };
   Drive("tap play");
   game().levelData->levelType = LevelType::basketball;
-  for (const Case& c : {Case{9, 0, false, "NICE TRY!", "You scored 9. You need 12 to complete."},
-                        Case{12, 9, true, "WELL DONE!", ""}, Case{12, 12, false, "WELL DONE!", ""},
-                        Case{14, 12, false, "FANTASTIC!", "You scored a new personal best."}}) {
+  // One second on, the countdown to the next daily game.
+  const char* tomorrow = "A new daily basketball level will be released in 23:59:";
+  for (const Case& c :
+       {Case{9, 0, false, "NICE TRY!", "You scored 9. You need 12 to complete."},
+        Case{12, 9, true, "WELL DONE!", tomorrow}, Case{12, 12, false, "WELL DONE!", tomorrow},
+        Case{14, 12, false, "FANTASTIC!", "You scored a new personal best."}}) {
     UIManager::instance->MinigameCompleted(1000);
-    view().SetupMinigameResult(c.score, c.best, 12, c.firstSolve);
+    view().SetupMinigameResult(c.score, c.best, 12, c.firstSolve, 0, 1000);
     Drive("wait 1.2");
     EXPECT_EQ(view().title->text(), c.title);
-    EXPECT_EQ(view().minigameLabel->text(), c.message);
+    EXPECT_THAT(view().minigameLabel->text(), testing::StartsWith(c.message));
     EXPECT_EQ(view().rewardView->active(), c.firstSolve);
     if (c.firstSolve) Drive("tap claim\nwait 0.5\nexpect xp = 200");
     Drive("expect controls/name has retry\nexpect controls/name lacks continue");

@@ -19,16 +19,32 @@ void Link(Driver& driver, Arguments& args) {
   driver.RunFrames(1);
 }
 
-void Set(Driver&, Arguments& args) {
+bool SetTuning(const std::string& name, TuningValue value) {
+  const bool* on = std::get_if<bool>(&value);
+  return QBTune::SetField(name, value) || (on && GameGlobals::SetSwitch(name, *on));
+}
+
+// Sets what `set` names and answers the name with the value taken.
+std::pair<std::string, TuningValue> SetNamed(Arguments& args) {
   const std::string name = args.Word("a name");
   const std::string text = args.Word("a value");
   const bool isSwitch = text == "true" || text == "false";
   const TuningValue value = isSwitch ? TuningValue(text == "true")
                                      : Arguments(text).Integer("true, false or a whole number");
-  if (!QBTune::SetField(name, value) &&
-      !(isSwitch && GameGlobals::SetSwitch(name, text == "true"))) {
-    Fail("there is no tuning field or switch \"{}\" that takes {}", name, text);
+  if (SetTuning(name, value)) return {name, value};
+  // A switch also takes 1 and 0.
+  const TuningValue switched(isSwitch ? text == "true" : text == "1");
+  if ((isSwitch || text == "1" || text == "0") && SetTuning(name, switched)) {
+    return {name, switched};
   }
+  Fail("there is no tuning field or switch \"{}\" that takes {}", name, text);
+}
+
+void Set(Driver&, Arguments& args) { SetNamed(args); }
+
+void Remote(Driver& driver, Arguments& args) {
+  auto [name, value] = SetNamed(args);
+  driver.KeepAcrossLaunches([name, value] { SetTuning(name, value); });
 }
 
 void SetClock(Driver&, Arguments& args) {
@@ -67,6 +83,7 @@ const std::map<std::string_view, void (*)(Driver&, Arguments&)> kCommands = {
     {"load", commands::Load},
     {"record", commands::Record},
     {"relaunch", Relaunch},
+    {"remote", Remote},
     {"set", Set},
     {"shot", commands::Shot},
     {"state", commands::State},

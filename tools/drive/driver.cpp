@@ -22,8 +22,11 @@ constexpr float kLongestLoadingSeconds = 60;
 
 }  // namespace
 
+// Owns the driver's subscription to the scene loads of each launch.
+struct Driver::Listener : Referable {};
+
 Driver::Driver(Options options, std::ostream& output)
-    : options_(std::move(options)), output_(output) {
+    : options_(std::move(options)), output_(output), listener_(std::make_unique<Listener>()) {
   Launch();
 }
 
@@ -33,6 +36,11 @@ void Driver::Launch() {
   engine_ = std::make_unique<Engine>(options_.settings, options_.size, Engine::Sound::Silent);
   WallClock::Get().Set(options_.clock);
   Chance::Get().Seed(options_.seed);
+  // The loading scene reads the remote values; the game scene is the first to use them.
+  Scene::Get().loaded.Subscribe(listener_.get(), [this] {
+    if (Scene::Get().index() != kGameScene) return;
+    for (const auto& change : kept_) change();
+  });
   StartGame(std::exchange(options_.link, ""));
   if (!Until([] { return Scene::Get().index() == kGameScene; }, kLongestLoadingSeconds)) {
     Fatal("The loading scene did not end");
@@ -43,6 +51,11 @@ void Driver::Relaunch() {
   options_.clock = WallClock::Get().Now();
   engine_.reset();
   Launch();
+}
+
+void Driver::KeepAcrossLaunches(std::function<void()> change) {
+  change();
+  kept_.push_back(std::move(change));
 }
 
 std::optional<std::string> Driver::Run(std::istream& script) {

@@ -8,6 +8,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "app/options.h"
 #include "platform/base/files.h"
@@ -39,6 +40,9 @@ class Driver {
 
   // Quits the game and starts it again on the same data folder.
   void Relaunch();
+  // Does it now, and again whenever a launch loads the game scene, before anything in it starts:
+  // what `remote` changes stays changed across `relaunch`, as a remote value would.
+  void KeepAcrossLaunches(std::function<void()> change);
   // Draws the screen. False, with the reason in `error`, when there is no OpenGL.
   bool Draw(std::string* error = nullptr);
 
@@ -48,8 +52,12 @@ class Driver {
  private:
   void Launch();
 
+  struct Listener;
+
   Options options_;
   std::ostream& output_;
+  std::vector<std::function<void()>> kept_;
+  std::unique_ptr<Listener> listener_;
   // Opened at the first drawing. It outlives the engine, whose textures are in its context.
   std::unique_ptr<Window> window_;
   std::unique_ptr<Engine> engine_;

@@ -26,6 +26,7 @@
 #include "play/cups/basket_script.h"
 #include "play/obstacles/balloons/balloon2_script.h"
 #include "play/obstacles/balloons/balloon_script.h"
+#include "rewards/daily/basketball_game.h"
 #include "rewards/skins/skin.h"
 #include "screens/game/game_view.h"
 #include "screens/popups/popup_view.h"
@@ -44,11 +45,6 @@ constexpr SolverIterations kMenuSolver{20, 10};
 constexpr SolverIterations kLevelSolver{2, 1};
 
 GameManager& Game() { return *GameManager::instance; }
-
-void CutStartHole(const BallItem& item) {
-  const float padding = item.noHole ? kSnugHolePadding : GameGlobals::ballHoleRadiusPadding;
-  Game().sand().CutRoundHoleAt(item.startPos, item.radius + padding);
-}
 
 void CutCupHole(const BallItem& item) {
   if (!item.hasCup() || item.noBasketHole) return;
@@ -87,6 +83,11 @@ Script* Place(const std::string& templateName, std::string name, Node* parent, V
 }
 
 }  // namespace
+
+void LevelBuilder::CutStartHole(const BallItem& item) {
+  const float padding = item.noHole ? kSnugHolePadding : GameGlobals::ballHoleRadiusPadding;
+  Game().sand().CutRoundHoleAt(item.startPos, item.radius + padding);
+}
 
 void LevelBuilder::Build() { StartRoutine(building_, BuildLevel(Game().levelData->extraRows > 0)); }
 
@@ -130,7 +131,11 @@ void LevelBuilder::BuildSandAndBalls() {
   BalloonScript::list.clear();
   Balloon2Script::list.clear();
   if (!GameGlobals::oldPinkBall) TurnPinkObstaclesIntoBalls(level);
-  if (level.levelType != LevelType::basketball) SetupBallsAndCups();
+  if (level.levelType == LevelType::basketball) {
+    game.basketball().SetupBasketBalls();
+  } else {
+    SetupBallsAndCups();
+  }
   if (!LevelEditor::IsEditing()) {
     CameraScript::instance->SetupScroll(level.extraRows > 0, game.GetLowestBallPos());
   }
@@ -181,9 +186,11 @@ void LevelBuilder::BuildObstacles() {
                                      ObstacleSetup::kHolePadding, /*main_dy=*/0);
   }
   // Once more, for an obstacle may have filled sand in.
+  // A basketball has no cup, whatever its colour.
+  const bool cups = level.levelType != LevelType::basketball;
   for (const auto& item : level.ballItems) {
     CutStartHole(*item);
-    CutCupHole(*item);
+    if (cups) CutCupHole(*item);
   }
 }
 
@@ -218,6 +225,7 @@ void LevelBuilder::CleanupLevel() {
 
 void LevelBuilder::ClearBoard() {
   GameManager& game = Game();
+  game.basketball().StopGame();
   game.sand().CleanUpSoil();
   game.EndOnboardingTutorial();
   if (LevelEditor::IsOn()) LevelEditor::instance->CleanUpLevelHandles();

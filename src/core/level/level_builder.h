@@ -24,6 +24,8 @@ class LevelBuilder : public Component {
   void Build();
   void CleanupLevel();
   void SetupBallsAndCups();
+  // The hole a ball starts in.
+  static void CutStartHole(const BallItem& item);
   // From a build until the next clean-up.
   bool hasLevel() const { return hasLevel_; }
   // Its obstacles are still to come.

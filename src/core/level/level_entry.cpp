@@ -17,6 +17,7 @@
 #include "data/sync/content_sync.h"
 #include "editor/level_editor.h"
 #include "screens/game/game_view.h"
+#include "screens/game/minigame_panel_script.h"
 #include "screens/game/undo_button_script.h"
 #include "screens/ui_manager.h"
 
@@ -142,12 +143,20 @@ void GameManager::SetupLevel(int themeIndex) {
   OptimizeFPS::instance->UpdateQualityBasedOnCurrentFPS();
   digger().savedSand.clear();
   GameView::instance->undoButton->Setup();
-  if (std::exchange(lastLevel_id_, PlayerData::level_id()) != PlayerData::level_id()) {
+  // The menu level counts too: coming back to the menu must not build it anew.
+  if (std::exchange(lastLevel_id_, level->id) != level->id) {
     restarts = restartsFSFree = 0;
   }
   SetTheme(themeIndex < 0 ? StageThemeIndex() : themeIndex);
   gameLevel->SetActive(true);
   builder().Build();
+  MinigamePanelScript& panel = *GameView::instance->miniGamePanel;
+  if (levelData->levelType == LevelType::basketball) {
+    panel.Reset();
+  } else {
+    // A level can follow a basketball game without leaving the game view, through a link.
+    panel.node().SetActive(false);
+  }
   if (level->id == firstLevelID && !LevelEditor::IsOn()) onboarding().StartOnboardingTutorial();
 }
 
@@ -165,7 +174,9 @@ void GameManager::SetTheme(int themeIndex) {
 
 void GameManager::SetupMainMenu(bool forceReload) {
   if (GameGlobals::startViewOn) return;
-  const bool wanted = forceReload || lastLevel_id_ != GameGlobals::mainMenuLevelID;
+  // A picker or the designer menu may have cleared the board since.
+  const bool wanted =
+      forceReload || lastLevel_id_ != GameGlobals::mainMenuLevelID || !builder().hasLevel();
   if (wanted && LoadLevel(GameGlobals::mainMenuLevelID)) SetupLevel();
   ResumePhysics();
 }

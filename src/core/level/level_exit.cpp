@@ -10,8 +10,12 @@
 #include "data/local_db.h"
 #include "data/player_data.h"
 #include "platform/base/time.h"
+#include "rewards/daily/daily_challenge_view.h"
+#include "rewards/daily/daily_minigame.h"
+#include "rewards/ladder/reward_ladder_view.h"
 #include "screens/game/game_view.h"
 #include "screens/game/undo_button_script.h"
+#include "screens/start/start_view.h"
 #include "screens/ui_manager.h"
 
 namespace scoopwell {
@@ -64,8 +68,20 @@ void GameManager::LevelCompleted() {
   solutions().autoplayTryNum = 0;
   isPlaying = false;
   QBAnalyticsManager::instance->LevelCompleted(level_id);
-  UIManager::instance->LevelCompleted(level_id, firstSolve);
+  if (levelData->levelType == LevelType::dailyLevel && DailyChallengeView::MayOpen()) {
+    // The week's view, with the day ticked off, takes the place of the level-complete screen.
+    if (firstSolve && daily().dailyChallenge) daily().dailyChallenge->winStreak += 1;
+    DailyChallengeView::instance->Show();
+  } else {
+    UIManager::instance->LevelCompleted(level_id, firstSolve);
+  }
   GameView::instance->undoButton->Setup();
+}
+
+void GameManager::ScratchGameCompletedNow() {
+  const float waited = Time::Get().now() - lastActiveTime;
+  if (waited < kLongestCountedWait) localDB->AddTimeSpent(level->id, waited);
+  isPlaying = false;
 }
 
 void GameManager::LevelUp(bool showAd, bool skipLevel) {
@@ -87,7 +103,13 @@ void GameManager::LevelUp(bool showAd, bool skipLevel) {
 bool GameManager::CheckExitToStartView(bool firstSolved) {
   std::optional<NextLevelInfo>& next = PlayerData::nextLevelInfo;
   if (!next) next = localDB->FindNextLevelInfo(level->id, firstSolved);
-  return !next || HasRewardToClaim(*localDB, next->level_id) || next->stageWillBeUnlocked;
+  if (!next || HasRewardToClaim(*localDB, next->level_id) || next->stageWillBeUnlocked) return true;
+  if (localDB->GetRewardForLevel(next->level_id) || !QBTune::gameGlobalsRemoteTune.XPLadder ||
+      !RewardLadderView::ShouldJumpToLadder()) {
+    return false;
+  }
+  if (StartView::instance) StartView::instance->showLadderPopup = true;
+  return true;
 }
 
 void GameManager::SkipLevel() {
@@ -117,6 +139,11 @@ void GameManager::BackButtonTapped() {
   if (!adverts().OfferInterstitialOnBack()) GoBack();
 }
 
-void GameManager::GoBack() { UIManager::instance->BackButtonTapped(); }
+void GameManager::GoBack() {
+  // Going back cleans the level up, so its type is asked first.
+  const bool fromDailyLevel = levelData && levelData->levelType == LevelType::dailyLevel;
+  UIManager::instance->BackButtonTapped();
+  if (fromDailyLevel) DailyChallengeView::instance->Show();
+}
 
 }  // namespace scoopwell

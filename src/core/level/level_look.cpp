@@ -10,6 +10,7 @@
 #include "platform/render/light.h"
 #include "play/board/board_frame_script.h"
 #include "play/board/gradient_sprite.h"
+#include "rewards/seasons/seasons.h"
 
 namespace scoopwell {
 namespace {
@@ -22,7 +23,9 @@ void ChooseColors(GameManager& game, const AdminSettingsView& admin) {
   game.backgroundColor1 = admin.topColorButton->ColorOr(theme.backgroundColor1);
   game.backgroundColor2 = admin.bottomColorButton->ColorOr(theme.backgroundColor2);
   game.frameColor = admin.frameColorButton->ColorOr(theme.frameColor);
-  if (GameGlobals::halloween && game.isMainMenuLevel()) {
+  const Seasons& seasons = game.seasons();
+  if ((GameGlobals::halloween && game.isMainMenuLevel() && !seasons.halloweenTreat) ||
+      seasons.halloweenTrick) {
     game.backgroundColor1 = kBlack;
     game.backgroundColor2 = kHalloweenGlow;
   }

@@ -13,6 +13,7 @@
 #include "play/ball/ball_script.h"
 #include "play/common/play_object.h"
 #include "play/cups/basket_script.h"
+#include "rewards/seasons/seasons.h"
 #include "screens/game/game_view.h"
 #include "screens/settings/settings_view.h"
 #include "screens/ui_manager.h"
@@ -90,7 +91,14 @@ void GameManager::CatchBall(BallScript& ball, BasketScript& basket) {
 
 void GameManager::CatchMenuBall(BallScript& ball) {
   AddLevelObject("GoalParty", ball.node().position());
-  if (!GameGlobals::halloween) firstMainMenuSolve = localDB->DidSolveLevel(level->id);
+  if (GameGlobals::halloween) {
+    seasons().StartRoutine(seasons().ShowHalloweenReward(Seasons::kRewardDelay));
+    return;
+  }
+  firstMainMenuSolve = localDB->DidSolveLevel(level->id);
+  if (firstMainMenuSolve && !IsChinaApp()) {
+    seasons().StartRoutine(seasons().ShowEasterEggReward(Seasons::kRewardDelay));
+  }
 }
 
 void GameManager::BallLeftBasket(BallScript&, BasketScript&, bool correctColor) {

@@ -38,6 +38,12 @@ bool ChooseGravel() {
   return true;
 }
 
+// The scratch card's sand rubs away like the silver of a real one.
+AudioClip LoopFor(const GameManager& game) {
+  const bool scratching = game.levelData && game.levelData->levelType == LevelType::scratchGame;
+  return AudioClip(scratching ? "Scratch" : "Dig");
+}
+
 }  // namespace
 
 bool DigEffects::Affordable() { return OptimizeFPS::instance->quality != Quality::Low; }
@@ -58,6 +64,7 @@ bool DigEffects::Show(Vec2 position, int amount, float radius, Node& debrisParen
 void DigEffects::Clear() { spray_.Clear(); }
 
 Routine DigEffects::SandLoop() {
+  sandLoopSource_.SetClip(LoopFor(*GameManager::instance));
   if (!SettingsView::instance->soundOn()) {
     sandLoopSource_.Stop();
   } else if (!sandLoopSource_.isPlaying()) {

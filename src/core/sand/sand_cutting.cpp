@@ -126,6 +126,21 @@ float SandTerrain::GetPolyArea(Vec2 position, Vec2 size) {
   return area;
 }
 
+float SandTerrain::GetSandAreaInBox(Vec2 position, Vec2 size) {
+  const Path box = GetCutterBoxPath(position, size, 0);
+  // Holes count against their outline.
+  const auto areaOf = [](const Paths& paths) {
+    float area = 0;
+    for (const Path& path : paths) area += SignedArea(path);
+    return area;
+  };
+  float area = 0;
+  for (PolyList* cell : CellsInBox(position, size, 0)) {
+    area += areaOf(cell->paths()) - areaOf(Subtract(cell->paths(), box));
+  }
+  return std::max(0.f, area);
+}
+
 bool SandTerrain::IsSandOrArcWall(const Node& other) {
   return other.layer() == LayerNumber::Sand ||
          (other.layer() == LayerNumber::Wall &&

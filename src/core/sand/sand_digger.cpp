@@ -16,6 +16,7 @@
 #include "platform/render/camera.h"
 #include "platform/ui/ui.h"
 #include "play/common/play_object.h"
+#include "rewards/scratch/scratch_game_view.h"
 #include "screens/game/game_view.h"
 #include "screens/game/level_plate_script.h"
 #include "screens/game/skip_button.h"
@@ -141,10 +142,12 @@ void SandDigger::Dig(Vec2 from, Vec2 to) {
   SandTerrain& sand = Game().sand();
   // A cut can take sand without being worth a crumb, and that stroke must be undone like any other.
   const float areaBefore = sand.TotalArea();
-  if (sand.CutRoundedLine(from, to, radius, DigEffects::Affordable()) ||
-      sand.TotalArea() < areaBefore - kNoticeableArea) {
-    didRemoveSand_ = true;
+  if (!sand.CutRoundedLine(from, to, radius, DigEffects::Affordable()) &&
+      sand.TotalArea() >= areaBefore - kNoticeableArea) {
+    return;
   }
+  didRemoveSand_ = true;
+  if (scratching && ScratchGameView::instance) ScratchGameView::instance->Scratch();
 }
 
 // The hint's own stroke is dug, for as far as the finger stays near it.

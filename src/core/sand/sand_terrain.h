@@ -43,6 +43,8 @@ class SandTerrain : public Component {
   float TotalArea() const;
   // The sand of the cells that the box touches, less what lies inside the box.
   float GetPolyArea(Vec2 position, Vec2 size);
+  // The sand inside the box, in square units.
+  float GetSandAreaInBox(Vec2 position, Vec2 size);
 
   // --- Cutting and filling
 

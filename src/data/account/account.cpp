@@ -19,7 +19,6 @@ constexpr int kDesigner = 4;
 
 // More rows than this are worth a popup and a reload.
 constexpr std::size_t kMostSilentRows = 5;
-constexpr int kLevelsBeforeDailyMinigame = 8;
 
 }  // namespace
 
@@ -109,7 +108,7 @@ void Account::DidLogin(const Reply& userinfo) {
 
   const int score = db_.GetNumberOfSolvedLevels(kEveryPicker);
   PlayerData::SetScore(score);
-  if (score > kLevelsBeforeDailyMinigame && !PlayerData::dailyMinigameUnlocked()) {
+  if (score > PlayerData::kLevelsBeforeDailyMinigame && !PlayerData::dailyMinigameUnlocked()) {
     PlayerData::SetDailyMinigameUnlocked(true);
   }
   if (db_.isWizard && UIManager::state == GameState::mainView) {

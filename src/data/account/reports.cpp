@@ -4,6 +4,7 @@
 #include "data/analytics/qb_analytics_manager.h"
 #include "data/local_db.h"
 #include "platform/services/hexfold_kit.h"
+#include "rewards/daily/daily_reward_view.h"
 
 namespace scoopwell {
 
@@ -27,6 +28,10 @@ void Account::consumeSolution(int amount, int solutions) const {
   form.AddField("amount", amount);
   form.AddField("solutions", solutions);
   Post("consume_solutions.php", std::move(form));
+  if (DailyRewardViewScript::IsForCohort(HexfoldKit::Get().cohort()) &&
+      DailyRewardViewScript::instance) {
+    DailyRewardViewScript::instance->DidConsumeHint();
+  }
 }
 
 void Account::UpdateDeviceToken(const std::string& token) const {

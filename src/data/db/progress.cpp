@@ -1,9 +1,12 @@
 // LocalDB: changes to the player's progress in levels and stages.
 
+#include "core/game_manager.h"
 #include "data/local_db.h"
 #include "data/player_data.h"
 #include "platform/services/game_services.h"
 #include "platform/storage/database.h"
+#include "screens/game/game_view.h"
+#include "screens/game/minigame_panel_script.h"
 
 namespace scoopwell {
 namespace {
@@ -116,11 +119,14 @@ bool LocalDB::DidSolveMinigameLevel(int level_id, int score, int scoreToBeat,
                                     int& bestScoreBefore) {
   LevelStats stats = GetOrCreateLevelStats(level_id);
   bestScoreBefore = stats.p1;
-  // Only a winning score is kept as the best.
-  const bool won = score >= scoreToBeat;
-  if (won && score > stats.p1) stats.p1 = score;
-  const bool firstSolve = won && CountSolve(stats);
+  const bool newBest = score > stats.p1;
+  if (newBest) stats.p1 = score;
+  const bool firstSolve = score >= scoreToBeat && CountSolve(stats);
   StoreAndReport(stats);
+  GameManager* game = GameManager::instance.get();
+  if (newBest && game && game->levelData && GameView::instance) {
+    GameView::instance->miniGamePanel->UpdateBestScore(*game->levelData, stats);
+  }
   return firstSolve;
 }
 

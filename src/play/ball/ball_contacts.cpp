@@ -20,6 +20,8 @@
 #include "play/cups/basket_script.h"
 #include "play/cups/hoop_script.h"
 #include "play/obstacles/pickups/coin_script.h"
+#include "screens/game/game_view.h"
+#include "screens/game/minigame_panel_script.h"
 #include "screens/settings/settings_view.h"
 
 namespace scoopwell {
@@ -166,6 +168,7 @@ void BallScript::DropThroughHoop(const Node& inside) {
   const HoopScript* hoop = HoopOf(inside);
   if (game.levelData->levelType == LevelType::normal || inBasket || !hoop) return;
   game.AddLevelObject("GoalParty", hoop->node().position() + Vec3(0, -1, 0));
+  GameView::instance->miniGamePanel->AddScore(MinigamePanelScript::kPointsPerBasket);
   inBasket = true;
 }
 

@@ -3,9 +3,17 @@
 #include <algorithm>
 
 #include "core/model/obstacle.h"
+#include "platform/render/mesh_renderer.h"
 #include "platform/scene/node.h"
+#include "screens/menu/main_view.h"
 
 namespace scoopwell {
+namespace {
+
+// The bar is a darker shade of its button.
+constexpr float kShade = 0.7f;
+
+}  // namespace
 
 void HeavyButtonScript::Setup(std::shared_ptr<Obstacle> record, int obstacleIndex) {
   buttonIndex = obstacleIndex;
@@ -16,6 +24,19 @@ void HeavyButtonScript::Setup(std::shared_ptr<Obstacle> record, int obstacleInde
   rightCylinder->SetLocalPosition({length / 2, 0, 0});
   for (Node* end : {leftCylinder, rightCylinder}) end->SetScale({diameter, diameter, 1});
   midCube->SetScale({length, diameter, 1});
+  if (!MainView::instance) return;
+  const Color paint = MainView::instance->GetButtonColor(buttonIndex) * kShade;
+  for (Node* end : {leftCylinder, rightCylinder})
+    end->Get<MeshRenderer>()->material().color = paint;
+}
+
+void HeavyButtonScript::OnLateFrame() {
+  if (MainView::instance) MainView::instance->UpdateButton(node(), buttonIndex);
+}
+
+Vec2 HeavyButtonScript::Size() const {
+  const float diameter = 2 * std::max(obstacle->radius, 0.f);
+  return Vec2(std::max(obstacle->length, 0.f) + diameter, diameter) * XY(node().scale());
 }
 
 }  // namespace scoopwell

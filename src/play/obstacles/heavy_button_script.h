@@ -8,6 +8,11 @@ namespace scoopwell {
 class HeavyButtonScript : public ObstacleScript {
  public:
   void Setup(std::shared_ptr<Obstacle> record, int obstacleIndex) override;
+  // Carries the menu's button along.
+  void OnLateFrame() override;
+
+  // From end to end and across, on the board.
+  Vec2 Size() const;
 
   // Which of the menu's buttons it carries.
   int buttonIndex = 0;

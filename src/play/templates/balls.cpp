@@ -107,9 +107,13 @@ BallScript& AddBall(Node& node, const BallLook& look) {
   return ball;
 }
 
-// In the mini-game no cup waits for a colour, so every ball is orange.
+// In the mini-game no cup waits for a colour, so every ball is orange. Unlike the leather skin it
+// is one of the game's own balls: glossy, with a shine and a face.
 void BuildMiniGameBall(Node& node) {
-  BallScript& ball = AddBall(node, LookOf(Skin::Basketball));
+  BallLook look = LookOf(Skin::Basketball);
+  look.gloss = BallLook{}.gloss;
+  look.hasFace = look.hasShine = true;
+  BallScript& ball = AddBall(node, look);
   std::ranges::fill(ball.palette.ballColors, Color::Hex(0xF9842C));
 }
 

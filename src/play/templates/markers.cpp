@@ -11,6 +11,8 @@
 #include "platform/scene/node.h"
 #include "play/elements/water/water_hole_script.h"
 #include "play/obstacles/markers/marker_script.h"
+#include "play/obstacles/markers/sand_script.h"
+#include "play/obstacles/markers/scratch_box_script.h"
 #include "play/obstacles/markers/trigger_fail_script.h"
 #include "play/obstacles/polygon_mesh.h"
 
@@ -29,15 +31,17 @@ constexpr float kOutlineWidth = 0.3f;
 constexpr float kTriggerDepth = 15;
 
 // Its layer meets nothing.
+template <typename Script = MarkerScript>
 void AddMarker(Node& node, Color tint, MeshPtr mesh = nullptr) {
   node.SetLayer(LayerNumber::Wireframe);
   node.Add<MeshRenderer>(
       std::move(mesh), Share(Material{.color = tint, .unlit = true, .blend = Blend::Transparent}));
-  node.Add<MarkerScript>();
+  node.Add<Script>();
 }
 
+template <typename Script = MarkerScript>
 void AddDrawnMarker(Node& node, Color tint) {
-  AddMarker(node, tint);
+  AddMarker<Script>(node, tint);
   node.Add<PolygonCollider>().SetTrigger(true);
   PolygonMesh& shape = node.Add<PolygonMesh>();
   shape.depth = kDrawnReach;
@@ -55,6 +59,13 @@ void RetirePile(const ObstacleSite& site) {
   if (GameManager::instance->levelData->levelType != LevelType::basketball) {
     site.object.SetActive(false);
   }
+}
+
+// Its trigger watches for the balls of the basketball game leaving it.
+void BuildSandPile(Node& node) {
+  AddDrawnMarker(node, kPileTint);
+  node.SetLayer(LayerNumber::Goal);
+  node.Add<SandScript>();
 }
 
 void BuildCutHole(Node& node) {
@@ -91,8 +102,12 @@ void SetUpTriggerFail(const ObstacleSite& site) {
 void RegisterMarkerTemplates() {
   const auto drawn = [](Color tint) { return [tint](Node& node) { AddDrawnMarker(node, tint); }; };
   RegisterObstacle(ObstacleType::Hole, drawn(kHoleTint), DrawPath);
-  RegisterObstacle(ObstacleType::Sand, drawn(kPileTint), DrawPath, RetirePile);
-  RegisterObstacle(ObstacleType::ScratchBox, drawn(kScratchTint), DrawPath, RetirePile);
+  RegisterObstacle(ObstacleType::Sand, BuildSandPile, DrawPath, RetirePile);
+  // A heap of sand over one of the scratch card's prizes.
+  RegisterObstacle(
+      ObstacleType::ScratchBox,
+      [](Node& node) { AddDrawnMarker<ScratchBoxScript>(node, kScratchTint); }, DrawPath,
+      RetirePile);
   RegisterObstacle(ObstacleType::CutHole, BuildCutHole, SetUpCutHole);
   RegisterObstacle(ObstacleType::WaterHole, BuildWaterHole, SetUpCutHole);
   RegisterObstacle(ObstacleType::TriggerFail, BuildTriggerFail, SetUpTriggerFail);

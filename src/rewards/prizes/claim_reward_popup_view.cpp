@@ -86,6 +86,8 @@ void ClaimRewardPopupView::SecurePrize() {
   card->Owe(rewardData_->rewardPrize, rewardData_->amount);
 }
 
+bool ClaimRewardPopupView::IsOpen() const { return showing_.running() || container->active(); }
+
 void ClaimRewardPopupView::CloseButtonTapped() {
   Hide();
   CallHideAction();

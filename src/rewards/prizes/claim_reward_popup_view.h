@@ -26,6 +26,9 @@ class ClaimRewardPopupView : public ViewScript {
   // `hideAction` is called when the prize has been paid, as well as when the popup closes.
   void ShowRV(Prize prize, Action hideAction);
 
+  // From `Show` until it has been closed.
+  bool IsOpen() const;
+
   void CloseButtonTapped();
   void SkinButtonTapped();
   void RVButtonTapped();

@@ -9,6 +9,8 @@
 #include "platform/scene/node.h"
 #include "platform/ui/canvas.h"
 #include "platform/ui/text.h"
+#include "rewards/daily/daily_buttons.h"
+#include "rewards/daily/daily_challenge_view.h"
 #include "rewards/notifications/qb_notification_manager.h"
 #include "rewards/prizes/prize_card.h"
 #include "screens/buttons/button_script.h"
@@ -101,6 +103,8 @@ void RewardPopupScript::OkButtonButtonTapped() {
       break;
     case RewardType::DailyMinigame:
       QBAnalyticsManager::LogCustomEvent("DailyChallengeGO");
+      DailyChallengeButtonScript::instance->Show(true);
+      DailyChallengeView::instance->Show();
       break;
     case RewardType::Solutions:
       HintButtonScript::instance->PrepareBounce();

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "core/game_globals.h"
 #include "core/math/qb_lerp.h"
 #include "core/math/qb_random.h"
 #include "core/qb_tune.h"
@@ -48,9 +49,13 @@ int SkinsView::GetPrice() {
 
 void SkinsView::GetRewardSkin(Skin skinID) { PlayerData::AddEarnedSkins(skinID); }
 
-bool SkinsView::IsOfferDue(int solved) {
+bool SkinsView::IsSkinsCohort() {
   const std::string& cohort = HexfoldKit::Get().cohort();
-  if (cohort != "FreeSkins" && cohort != "VideoSkins") return false;
+  return cohort == "FreeSkins" || cohort == "VideoSkins";
+}
+
+bool SkinsView::IsOfferDue(int solved) {
+  if (!IsSkinsCohort()) return false;
   return solved == 25 || solved == 50 || (solved > 0 && solved % 100 == 0);
 }
 
@@ -147,7 +152,9 @@ void SkinsView::SkinsButtonTapped() { Input::Get().IsHeld(Key::LeftAlt) ? ShowOf
 void SkinsView::CloseButtonTapped() {
   Hide();
   // Any other screen is still there underneath.
-  if (!active && UIManager::state == GameState::mainView) StartView::instance->Show();
+  if (!active && UIManager::state == GameState::mainView && GameGlobals::startViewOn) {
+    StartView::instance->Show();
+  }
 }
 
 void SkinsView::CoinButtonTapped() {

@@ -46,6 +46,8 @@ class SkinsView : public ViewScript {
   static void GetRewardSkin(Skin skinID);
   // Whether this player is offered the shop on reaching that many solved levels.
   static bool IsOfferDue(int solved);
+  // The advertising test cohorts that are offered skins on the main menu and after some levels.
+  static bool IsSkinsCohort();
 
   void OnCreate() override;
   void OnStart() override;

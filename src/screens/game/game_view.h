@@ -9,6 +9,7 @@ namespace scoopwell {
 class Animator;
 class Button;
 class LevelPlateScript;
+class MinigamePanelScript;
 class SkipButton;
 class Text;
 class UndoButtonScript;
@@ -53,6 +54,8 @@ class GameView : public ViewScript {
   UndoButtonScript* undoButton = nullptr;
   SkipButton* skipButton = nullptr;
   LevelPlateScript* levelPlate = nullptr;
+  // The clock and score of a basketball level; inactive in every other level.
+  MinigamePanelScript* miniGamePanel = nullptr;
   Text* hintDebugText = nullptr;
   // "Alert" points a stuck player to the button; "Idle" ends that.
   Animator* restartButtonAnim = nullptr;

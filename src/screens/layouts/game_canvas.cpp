@@ -2,10 +2,15 @@
 
 #include "platform/scene/node.h"
 #include "platform/ui/canvas.h"
+#include "rewards/daily/daily_layout.h"
+#include "rewards/daily/daily_reward_layout.h"
+#include "rewards/ladder/ladder_layout.h"
 #include "rewards/prizes/prize_layouts.h"
+#include "rewards/scratch/scratch_layout.h"
 #include "rewards/shop/shop_layout.h"
 #include "rewards/skins/skins_layout.h"
 #include "screens/layouts/game_layout.h"
+#include "screens/layouts/main_menu_layout.h"
 #include "screens/layouts/offline_ad_layout.h"
 #include "screens/layouts/picker_layouts.h"
 #include "screens/layouts/popup_layouts.h"
@@ -22,9 +27,12 @@ void BuildGameCanvas(Node& node) {
 
   // From back to front.
   node.AddChild("StartView", BuildStartView);
+  node.AddChild("MainView", BuildMainView);
   node.AddChild("StageView", BuildStageView);
   node.AddChild("InsaneView", BuildInsaneView);
+  node.AddChild("RewardLadderView", BuildRewardLadderView);
   node.AddChild("GameView", BuildGameView);
+  node.AddChild("ScratchGameView", BuildScratchGameView);
   node.AddChild("TutorialHand", BuildTutorialHand);
   node.AddChild("LevelCompleteView", BuildLevelCompleteView);
   node.AddChild("GameOverView", BuildGameOverView);
@@ -33,7 +41,9 @@ void BuildGameCanvas(Node& node) {
   node.AddChild("SettingsView", BuildSettingsView);
   node.AddChild("CreditsView", BuildCreditsView);
   node.AddChild("ShopView", BuildShopView);
+  node.AddChild("DailyRewardView", BuildDailyRewardView);
   node.AddChild("RewardPopup", BuildRewardPopup);
+  node.AddChild("DailyChallengeView", BuildDailyChallengeView);
   node.AddChild("ClaimRewardPopupView", BuildClaimRewardPopupView);
   node.AddChild("SmallPopupView", BuildSmallPopupView);
   node.AddChild("PopupView", BuildPopupView);

@@ -5,6 +5,7 @@
 #include "screens/game/game_view.h"
 #include "screens/game/hint_button_script.h"
 #include "screens/game/level_plate_script.h"
+#include "screens/game/minigame_panel_script.h"
 #include "screens/game/skip_button.h"
 #include "screens/game/tutorial_hand_script.h"
 #include "screens/game/undo_button_script.h"
@@ -78,6 +79,25 @@ LevelPlateScript& AddLevelPlate(Node& parent) {
   return plate;
 }
 
+// Under the top bar, above the pile that the balls of the game start in; at the end it moves to the
+// foot of the screen, clear of the result.
+MinigamePanelScript& AddMinigamePanel(Node& parent) {
+  constexpr Vec2 kSize{168, 80};
+  Node& panel = AddPanel(parent, "MinigamePanel", at::Top(kSize, 68));
+  panel.Add<CanvasGroup>();
+  auto& script = panel.Add<MinigamePanelScript>();
+  script.inPlay = at::Top(kSize, 68);
+  script.atResult = at::Bottom(kSize, 40);
+  AddIcon(panel, "Clock", at::TopLeft({24, 24}, {16, 8}), palette::kOrange);
+  script.timeLabel = &AddLabel(panel, "00:30", at::TopBar(36, {28, 3}), kHeading.Sized(30));
+  script.scoreLabel = &AddLabel(panel, "", at::Fill(10, 38, 10, 20), kHeading.Sized(18));
+  script.bestLabel = &AddLabel(panel, "", at::Fill(10, 60, 10, 5), kCaption);
+  script.scoreAnimator = &AddAnimator(script.scoreLabel->node());
+  script.timeAnimator = &AddAnimator(script.timeLabel->node());
+  panel.SetActive(false);
+  return script;
+}
+
 }  // namespace
 
 Node& AddSafeZone(Node& parent) {
@@ -114,6 +134,7 @@ void BuildGameView(Node& node) {
 
   view.skipButton = &AddSkipButton(zone);
   view.levelPlate = &AddLevelPlate(zone);
+  view.miniGamePanel = &AddMinigamePanel(zone);
   view.hintDebugText =
       &AddLabel(zone, "", at::BottomRight({36, 24}, {68, 14}), kOutlined.Sized(14));
 }

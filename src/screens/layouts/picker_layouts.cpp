@@ -87,6 +87,10 @@ void BuildInsaneView(Node& node) {
                           .node();
   AddIconButton(zone, "shop", at::TopRight(kIconButton, {10, 74}), "Shop")
       .OnClick(&view, &ViewScript::ShopButtonTapped);
+  ButtonScript& ladder =
+      AddIconButton(zone, "ladder", at::TopRight(kIconButton, {10, 136}), "Ladder");
+  view.xpLadderButton = &ladder.OnClick(&view, &InsaneView::RewardLadderButtonTapped).node();
+  view.ladderBadge = &AddBadge(ladder.rTRN->node(), "!").animator;
   view.playButton =
       &AddButton(*zone.Find("Foot"), "play", at::Center({140, 68}), {kPrimary, "", "Play"})
            .OnClick(&view, &InsaneView::NextLevelTapped)

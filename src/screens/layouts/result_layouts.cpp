@@ -1,12 +1,20 @@
 #include "screens/layouts/result_layouts.h"
 
 #include "core/math/qb_lerp.h"
+#include "data/player_data.h"
 #include "platform/audio/audio_source.h"
+#include "platform/render/picture.h"
+#include "platform/services/hexfold_kit.h"
+#include "platform/ui/controls/input_field.h"
 #include "rewards/wallets/wallet_layout.h"
+#include "screens/effects/star_party.h"
 #include "screens/layouts/game_layout.h"
 #include "screens/layouts/star_party_layout.h"
 #include "screens/results/game_over_view.h"
+#include "screens/results/leaderboard_cell.h"
+#include "screens/results/leaderboard_script.h"
 #include "screens/results/level_complete_view.h"
+#include "screens/settings/edit_name_script.h"
 #include "screens/ui_manager.h"
 
 namespace scoopwell {
@@ -14,6 +22,15 @@ namespace {
 
 constexpr Vec2 kMainButton{236, 68};
 constexpr Vec2 kSideButton{200, 54};
+
+// The leaderboard shows two players below the player and two above.
+constexpr float kBoardWidth = 330;
+constexpr float kBoardPadding = 7;
+constexpr float kRowsShown = 5;
+constexpr float kWindowHeight = kRowsShown * LeaderboardCell::kHeight;
+// Where the player's row stands in the moving list: three rows below it are drawn under the window.
+constexpr float kMyRowHeight = 3 * LeaderboardCell::kHeight;
+constexpr int kLongestName = 20;
 
 // The node springs up from nothing, `delay` seconds after it appears.
 void SpringUp(Node& node, float delay = 0) {
@@ -104,6 +121,93 @@ void AddClaimButton(Node& parent, LevelCompleteView& view) {
   view.claimButtonAnim->defaultState = "Waiting";
 }
 
+// A row's parts: the place, then the flag and the name, and the score on the right.
+LeaderboardCell& AddRowParts(Node& row, const LabelStyle& style, float scoreMargin) {
+  auto& cell = row.Add<LeaderboardCell>();
+  cell.rectTRN = &RectTransform::Of(row);
+  cell.rankLabel = &AddLabel(row, "", at::Left({56, 24}, 0), style.Aligned(Align::Right));
+  cell.rankLabel->style.wrap = false;
+
+  Node& nameArea = AddBox(row, "Who", at::Fill(60, 0, scoreMargin + 80, 0));
+  cell.flag = &AddPicture(nameArea, "", at::Left({21, 14}, 2));
+  cell.flag->keepAspect = false;
+  cell.nameLabel = &AddLabel(nameArea, "", at::Fill(30, 2, 2, 2), style.Aligned(Align::Left));
+  cell.nameLabel->style.richText = cell.nameLabel->style.wrap = false;
+
+  cell.scoreLabel =
+      &AddLabel(row, "", at::Right({78, 24}, scoreMargin), style.Aligned(Align::Right));
+  cell.scoreLabel->style.wrap = false;
+  return cell;
+}
+
+void BuildLeaderboardRow(Node& row) {
+  AddShape(row, "Plate", at::Fill(2, 2, 2, 1), kWhite.WithAlpha(0.55f), 9);
+  AddRowParts(row, kBody.Sized(15), 10);
+}
+
+// The player's own row, larger than the others, which slide behind it. Its name can be changed
+// where it stands.
+void AddMyRow(Node& origin, LeaderBoardScript& board) {
+  Node& row = AddBox(origin, "Me",
+                     {.anchorMin = {0, 0},
+                      .anchorMax = {1, 0},
+                      .pivot = {0.5f, 0},
+                      .position = {0, kMyRowHeight},
+                      .sizeDelta = {0, LeaderboardCell::kHeight}});
+  board.cellAnim = &AddAnimator(row);
+  AddShape(row, "Lip", at::Fill(0, -3, 0, -6), Color::Hex(0x2B8F36), 11);
+  AddShape(row, "Face", at::Fill(0, -3, 0, -3), palette::kGreen, 11);
+  board.myCell = &AddRowParts(row, kHeading.Sized(16).Colored(kWhite), 40);
+  // The player's flag is the one of the country that the device is set to, when there is one.
+  const Picture flag = Picture::Find("Flags/" + HexfoldKit::Get().countryCode());
+  if (flag && !HexfoldKit::Get().isRegionalEdition()) {
+    board.myCell->flag->SetPicture(flag);
+  } else {
+    board.myCell->flag->node().SetActive(false);
+    board.myCell->nameLabel->rectTransform().SetPlacement(at::Fill(5, 2, 2, 2));
+  }
+
+  auto& name = row.Add<EditNameScript>();
+  name.userLabel = board.myCell->nameLabel;
+  name.field = &AddInputField(row, "name", at::Fill(60, -2, 120, -2));
+  name.field->characterLimit = kLongestName;
+  ButtonScript& edit = AddIconButton(row, "rename", at::Right({30, 30}, 4), "Edit", kInfo);
+  edit.OnClick(&name, &EditNameScript::StartEdit);
+  board.editButton = edit.animator;
+  // A name given here ends the call for one.
+  name.field->editingEnded.Subscribe(&name, [&name, &board](const auto&) {
+    name.SaveField();
+    if (PlayerData::HasCustomUsername()) board.editButton->Play("Idle");
+  });
+}
+
+// Sits in the column under the reward; hidden unless the leaderboard is switched on.
+void AddLeaderboard(Node& parent, LevelCompleteView& view) {
+  Node& strip =
+      AddBox(parent, "Leaderboard", at::Size(kBoardWidth, kWindowHeight + 2 * kBoardPadding));
+  auto& board = strip.Add<LeaderBoardScript>();
+  view.leaderBoard = &board;
+  board.cellTemplate = BuildLeaderboardRow;
+  SpringUp(strip, 0.1f);
+
+  Node& card = AddPanel(strip, "Board", at::Fill(), palette::kCream);
+  board.container = &card;
+  Node& window = AddBox(card, "Window", at::Fill(kBoardPadding));
+  window.Add<RectMask>();
+  // The moving list's origin lies a row below the window.
+  Node& origin =
+      AddBox(window, "Origin", at::Fill(0, LeaderboardCell::kHeight, 0, -LeaderboardCell::kHeight));
+  board.parent = &RectTransform::Of(AddBox(origin, "List"));
+  AddMyRow(origin, board);
+  board.starParty = &AddStarParty(card, at::Center({kBoardWidth, LeaderboardCell::kHeight}));
+
+  Node& offline = AddBox(card, "Offline", at::Fill(kBoardPadding));
+  board.noConnection = &offline;
+  AddIcon(offline, "NoSignal", at::Top({44, 44}, 22), palette::kTan);
+  AddLabel(offline, Localized("No connection"), at::Bottom({280, 40}, 24), kBody);
+  offline.SetActive(false);
+}
+
 }  // namespace
 
 // Nothing is dimmed: the confetti and the balls in their cups are part of the picture.
@@ -118,6 +222,7 @@ void BuildLevelCompleteView(Node& node) {
   view.layout->arrangement.align = {0.5f, 1};
   AddBanner(column, view);
   AddRewardCard(column, view);
+  AddLeaderboard(column, view);
   AddVideoOffer(column, view);
   AddClaimButton(column, view);
   view.minigameLabel = &AddLabel(column, "", at::Size(310, 56), kOutlined);
@@ -137,7 +242,9 @@ void BuildLevelCompleteView(Node& node) {
 
   Node& zone = AddSafeZone(*view.container);
   view.coinsButton = &AddWallet(zone, Wallet::Kind::Coins, at::Top(kWalletSize, 18)).node();
-  view.XPButton = &AddWallet(zone, Wallet::Kind::XP, at::Top(kWalletSize, 18)).node();
+  Button& xp = AddWallet(zone, Wallet::Kind::XP, at::Top(kWalletSize, 18));
+  xp.clicked.Subscribe(&view, &LevelCompleteView::RewardLadderButtonTapped);
+  view.XPButton = &xp.node();
 }
 
 void BuildGameOverView(Node& node) {

@@ -2,6 +2,7 @@
 
 #include "platform/ui/canvas.h"
 #include "platform/ui/layout_group.h"
+#include "rewards/daily/daily_layout.h"
 #include "rewards/skins/skins_layout.h"
 #include "screens/layouts/game_layout.h"
 #include "screens/layouts/picker_layouts.h"
@@ -78,6 +79,9 @@ void AddSideButtons(Node& zone, StartView& view) {
   ButtonScript& shop = AddSideButton(right, "shop", "Shop");
   shop.OnClick(&view, &StartView::ShopButtonTapped);
   view.shopBadge = &AddBadge(shop.rTRN->node(), "1").animator;
+  ButtonScript& ladder = AddSideButton(right, "ladder", "Ladder");
+  view.xpLadderButton = &ladder.OnClick(&view, &StartView::RewardLadderButtonTapped).node();
+  view.ladderBadge = &AddBadge(ladder.rTRN->node(), "!").animator;
   view.levelEditorButton = &AddSideButton(right, "editor", "Edit")
                                 .OnClick(&view, &StartView::LevelEditorButtonTapped)
                                 .node();
@@ -104,6 +108,8 @@ void BuildStartView(Node& node) {
   AddPlayButton(zone, view);
   AddSideButtons(zone, view);
   view.insaneButton = &AddInsaneButton(zone, view);
+  view.dailyMinigameButton = &AddDailyMinigameButton(zone);
+  view.dailyChallengeButton = &AddDailyChallengeButton(zone);
 }
 
 }  // namespace scoopwell

@@ -1,18 +1,14 @@
 #include "screens/pickers/insane_button_script.h"
 
-#include "core/math/qb_lerp.h"
 #include "data/localization_manager.h"
 #include "platform/scene/node.h"
 #include "platform/storage/preferences.h"
-#include "platform/ui/rect_transform.h"
 #include "screens/pickers/insane_view.h"
 #include "screens/popups/small_popup_view.h"
 
 namespace scoopwell {
 namespace {
 
-constexpr float kHiddenX = -88;
-constexpr float kShownX = -8;
 constexpr float kSlideSeconds = 1;
 
 }  // namespace
@@ -20,14 +16,12 @@ constexpr float kSlideSeconds = 1;
 void InsaneButtonScript::OnCreate() {
   if (instance) return node().Destroy();
   instance = this;
-  // Not at its start, which comes after the first `Show`.
-  rTRN->SetAnchoredX(kHiddenX);
+  SlideInTab::OnCreate();
 }
 
 void InsaneButtonScript::Show() {
   if (Preferences::Get().GetInt(InsaneView::kSeenKey) == 0) return ShowInsanePopup();
-  sliding_.Stop();
-  rTRN->SetAnchoredX(kShownX);
+  SlideIn(0);
 }
 
 void InsaneButtonScript::ShowInsanePopup() {
@@ -42,13 +36,7 @@ void InsaneButtonScript::ShowInsanePopup() {
 
 void InsaneButtonScript::PopupOkTapped() {
   Preferences::Get().SetInt(InsaneView::kSeenKey, 1);
-  StartRoutine(sliding_, ShowCR(kSlideSeconds));
-}
-
-Routine InsaneButtonScript::ShowCR(float duration) {
-  co_await Animate(duration, [&](float t) {
-    rTRN->SetAnchoredX(QBLerp::EaseOutCubic(kHiddenX, kShownX, t, duration));
-  });
+  SlideIn(kSlideSeconds);
 }
 
 }  // namespace scoopwell

@@ -2,13 +2,11 @@
 // in once the player has been told of them.
 #pragma once
 
-#include "platform/scene/component.h"
+#include "screens/buttons/slide_in_tab.h"
 
 namespace scoopwell {
 
-class RectTransform;
-
-class InsaneButtonScript : public Component {
+class InsaneButtonScript : public SlideInTab {
  public:
   static inline Ref<InsaneButtonScript> instance;
 
@@ -16,14 +14,6 @@ class InsaneButtonScript : public Component {
   void Show();
   void ShowInsanePopup();
   void PopupOkTapped();
-
-  // Its pivot is on its left edge.
-  RectTransform* rTRN = nullptr;
-
- private:
-  Routine ShowCR(float duration);
-
-  RoutineHandle sliding_;
 };
 
 }  // namespace scoopwell

@@ -6,6 +6,7 @@
 #include "data/player_data.h"
 #include "platform/scene/node.h"
 #include "platform/storage/preferences.h"
+#include "rewards/ladder/reward_ladder_view.h"
 #include "rewards/skins/skins_view.h"
 #include "screens/pickers/stage_picker.h"
 #include "screens/ui_manager.h"
@@ -36,6 +37,12 @@ void InsaneView::Show() {
   }
   Preferences::Get().SetInt(kSeenKey, 1);
   playButton->SetActive(db.GetLevelForID(PlayerData::next_insane_level_id()).has_value());
+
+  RewardLadderView::UpdateLadderButton(*xpLadderButton, *ladderBadge);
+}
+
+void InsaneView::RewardLadderButtonTapped() {
+  UIManager::StateDidChange(GameState::rewardLadderView);
 }
 
 void InsaneView::Unlock(int stageID) {

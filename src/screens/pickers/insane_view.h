@@ -7,6 +7,7 @@
 
 namespace scoopwell {
 
+class Animator;
 class StagePicker2;
 
 class InsaneView : public ViewScript {
@@ -22,10 +23,13 @@ class InsaneView : public ViewScript {
   void Unlock(int stageID);
   void NextLevelTapped();
   void SkinsButtonTapped();
+  void RewardLadderButtonTapped();
 
   StagePicker2* stagePicker = nullptr;
   Node* playButton = nullptr;
   Node* skinsbutton = nullptr;
+  Node* xpLadderButton = nullptr;
+  Animator* ladderBadge = nullptr;
 };
 
 }  // namespace scoopwell

@@ -15,6 +15,7 @@
 #include "screens/game/game_view.h"
 #include "screens/game/level_plate_script.h"
 #include "screens/layouts/widgets.h"
+#include "screens/results/leaderboard_script.h"
 #include "screens/results/level_complete_view.h"
 #include "screens/ui_manager.h"
 
@@ -72,6 +73,10 @@ void LevelCompleteView::SetupReward(const rows::Level& level) {
 
   OfferReward();
   if (type == LevelType::basketball) claimButton->SetActive(false);
+  if (tune().leaderboard && leaderBoard) {
+    leaderBoard->node().SetActive(true);
+    leaderBoard->Show(PlayerData::xp(), PlayerData::xp() + reward_);
+  }
 }
 
 void LevelCompleteView::SetupMinigameReward() {
@@ -115,7 +120,9 @@ void LevelCompleteView::ShowClaimButton() {
 
 // With a leaderboard the plain reward needs no claiming.
 void LevelCompleteView::CreditForLeaderboard() {
-  if (reward_ > 0 && tune().leaderboard) PlayerData::SetXP(PlayerData::xp() + reward_);
+  if (reward_ <= 0 || !tune().leaderboard) return;
+  PlayerData::SetXP(PlayerData::xp() + reward_);
+  if (leaderBoard) leaderBoard->Count({});
 }
 
 void LevelCompleteView::ClaimButtonTapped() {
@@ -132,6 +139,7 @@ void LevelCompleteView::ClaimButtonTapped() {
 void LevelCompleteView::RewardButtonTapped() {
   if (rewardTaken_) return;
   multiplierAnim->Play("Idle");
+  if (leaderBoard) leaderBoard->Stop();
   Log("•••Unlock Stage button tapped");
   const int earned = reward_ * (tune().leaderboard ? Multiplier() - 1 : Multiplier());
   HexfoldKit::Get().ShowRewardedVideo(Bind(
@@ -181,8 +189,15 @@ Routine LevelCompleteView::Leaderboard_CR(int total) {
   rewardParty->Show();
   rewardLabel->SetText(fmt::format("+{}", total));
   co_await Seconds(kBeat);
+  // The base reward was credited when the screen appeared, so only the extra is climbed.
+  const int from = PlayerData::xp();
   owed_rewards::Pay();
-  LeaderboardDone();
+  if (leaderBoard) {
+    leaderBoard->Show(from, PlayerData::xp());
+    leaderBoard->Count(Bind(this, &LevelCompleteView::LeaderboardDone));
+  } else {
+    LeaderboardDone();
+  }
 }
 
 }  // namespace scoopwell

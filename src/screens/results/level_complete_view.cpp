@@ -3,6 +3,7 @@
 #include "core/adverts/adverts.h"
 #include "core/game_manager.h"
 #include "core/level/level_links.h"
+#include "core/math/number_formats.h"
 #include "core/qb_tune.h"
 #include "core/solution/solution_control.h"
 #include "data/analytics/qb_analytics_manager.h"
@@ -21,7 +22,9 @@
 #include "platform/ui/layout_group.h"
 #include "platform/ui/text.h"
 #include "screens/game/game_view.h"
+#include "screens/game/minigame_panel_script.h"
 #include "screens/game/skip_button.h"
+#include "screens/results/leaderboard_script.h"
 #include "screens/settings/settings_view.h"
 #include "screens/ui_manager.h"
 
@@ -86,6 +89,7 @@ void LevelCompleteView::Show(int level_id) {
 }
 
 void LevelCompleteView::ResetPanels() {
+  tomorrowTimer_.Stop();
   reward_ = 0;
   rewardTaken_ = false;
   showConfetti_ = true;
@@ -97,6 +101,7 @@ void LevelCompleteView::ResetPanels() {
        {coinsButton, XPButton, claimButton, rewardButton, difficultyView, rewardView}) {
     part->SetActive(false);
   }
+  if (leaderBoard) leaderBoard->node().SetActive(false);
 }
 
 // What a level that is not on a path ends with, in place of the continue button.
@@ -105,9 +110,9 @@ void LevelCompleteView::ShowWaysOut(bool shown) {
 }
 
 void LevelCompleteView::SetupMinigameResult(int score, int bestScore, int scoreToBeat,
-                                            bool firstSolve) {
+                                            bool firstSolve, int /*timeLeft*/, int level_id) {
   const bool passed = score >= scoreToBeat;
-  QBAnalyticsManager::instance->MinigameCompleted(PlayerData::level_id(), passed ? 1 : 0);
+  QBAnalyticsManager::instance->MinigameCompleted(level_id, passed ? 1 : 0);
   showConfetti_ = passed && (firstSolve || score > bestScore);
   if (!passed) {
     title->SetText(Title("Nice Try!", "Nice Try!"));
@@ -115,7 +120,11 @@ void LevelCompleteView::SetupMinigameResult(int score, int bestScore, int scoreT
         FormatText(LocalizationManager::GetLocalizedValue(
                        "score below", "You scored {0}. You need {1} to complete."),
                    {std::to_string(score), std::to_string(scoreToBeat)}));
-  } else if (!firstSolve && score > bestScore) {
+  } else if (firstSolve || bestScore >= score) {
+    title->SetText(Title("Well Done!", "Well done!"));
+    minigameLabel->SetText("");
+    StartRoutine(tomorrowTimer_, TomorrowTimerCR());
+  } else {
     title->SetText(Title("Fantastic!", "Fantastic!"));
     minigameLabel->SetText(
         LocalizationManager::GetLocalizedValue("new best", "You scored a new personal best."));
@@ -128,8 +137,23 @@ void LevelCompleteView::SetupMinigameResult(int score, int bestScore, int scoreT
   }
 }
 
+Routine LevelCompleteView::TomorrowTimerCR() {
+  int secondsLeft = MinigamePanelScript::GetTimeLeftToNextMinigame(false);
+  while (secondsLeft > 0) {
+    co_await Seconds(1);
+    --secondsLeft;
+    minigameLabel->SetText(
+        FormatText(LocalizationManager::GetLocalizedValue(
+                       "daily tomorrow", "A new daily basketball level will be released in {0}"),
+                   {ToTimeLeft(secondsLeft)}));
+  }
+}
+
 void LevelCompleteView::Hide() {
-  for (RoutineHandle* routine : {&appearing_, &counting_, &leaving_}) routine->Stop();
+  for (RoutineHandle* routine : {&appearing_, &counting_, &leaving_, &tomorrowTimer_}) {
+    routine->Stop();
+  }
+  if (leaderBoard) leaderBoard->Stop();
   owed_rewards::Pay();
   ViewScript::Hide();
 }
@@ -199,7 +223,9 @@ void LevelCompleteView::ContinueAfterInterstitial(bool) {
 
 void LevelCompleteView::RestartButtonTapped() { game().RestartButtonTapped(); }
 
+// The experience wallet leads to the ladder that it climbs, while there is one.
 void LevelCompleteView::RewardLadderButtonTapped() {
+  if (!QBTune::gameGlobalsRemoteTune.XPLadder) return;
   UIManager::StateDidChange(GameState::rewardLadderView);
 }
 

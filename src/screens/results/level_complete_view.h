@@ -15,6 +15,7 @@ namespace scoopwell {
 class Animator;
 class AudioSource;
 class CanvasGroup;
+class LeaderBoardScript;
 class StarParty;
 class Text;
 namespace rows {
@@ -28,8 +29,10 @@ class LevelCompleteView : public ViewScript {
   // Sets the screen up at once; it appears a moment later.
   using ViewScript::Show;
   void Show(int level_id);
-  // After `Show`, for a basketball game. `bestScore` is the best before this one.
-  void SetupMinigameResult(int score, int bestScore, int scoreToBeat, bool firstSolve);
+  // After `Show`, for a basketball game. `bestScore` is the best before this one; the countdown to
+  // the next daily game reads the daily clock itself, so `timeLeft` goes unused.
+  void SetupMinigameResult(int score, int bestScore, int scoreToBeat, bool firstSolve, int timeLeft,
+                           int level_id);
   void Hide() override;
 
   // Takes the reward as it is.
@@ -80,6 +83,8 @@ class LevelCompleteView : public ViewScript {
   // Behind the multiplier, in the colour for x2, x3 or x4.
   Image* rewardBG = nullptr;
   std::array<Color, 3> rewardColors;
+  // Shown with experience when the leaderboard is switched on; a layout may have none.
+  LeaderBoardScript* leaderBoard = nullptr;
 
  private:
   static bool PaysRewards();
@@ -103,6 +108,8 @@ class LevelCompleteView : public ViewScript {
   Routine Count_CR(int total);
   Routine CountLabel_CR(int from, int to, float seconds);
   Routine Leaderboard_CR(int total);
+  // Counts down to the next daily game, second by second.
+  Routine TomorrowTimerCR();
 
   // In coins or experience; 0 when this win pays nothing.
   int reward_ = 0;
@@ -114,6 +121,7 @@ class LevelCompleteView : public ViewScript {
   RoutineHandle appearing_;
   RoutineHandle counting_;
   RoutineHandle leaving_;
+  RoutineHandle tomorrowTimer_;
 };
 
 }  // namespace scoopwell

@@ -9,7 +9,9 @@
 #include "platform/base/log.h"
 #include "platform/input/input.h"
 #include "platform/scene/node.h"
+#include "platform/storage/preferences.h"
 #include "platform/ui/text.h"
+#include "rewards/daily/daily_buttons.h"
 #include "rewards/prizes/reward_popup_script.h"
 #include "rewards/skins/skins_view.h"
 #include "screens/pickers/insane_button_script.h"
@@ -62,7 +64,9 @@ void StartView::Show() {
   }
   PlayerData::CheckAndRestoreLevelID();
   ShowCurrent();
+  ShowDailyButtons();
   AnnounceFreeSolution();
+  ShowLadderButton();
   if (QBTune::gameGlobalsRemoteTune.insaneLevels &&
       PlayerData::score() >= GameGlobals::showInsaneLimit) {
     insaneButton->Show();
@@ -74,6 +78,18 @@ void StartView::Hide() {
   hop->Stop();
   banner->Forget();
   ShowWorld(false);
+}
+
+// Each slides in while the player has not yet tapped it.
+void StartView::ShowDailyButtons() {
+  const GameGlobalsRemote& tune = QBTune::gameGlobalsRemoteTune;
+  const Preferences& prefs = Preferences::Get();
+  if (tune.dailyMinigame && PlayerData::dailyMinigameUnlocked()) {
+    dailyMinigameButton->Show(prefs.GetInt(DailyMinigameButtonScript::kTapsKey, 0) == 0);
+  }
+  if (tune.dailyChallenge) {
+    dailyChallengeButton->Show(prefs.GetInt(DailyChallengeButtonScript::kTapsKey, 0) == 0);
+  }
 }
 
 bool StartView::IsInFront() const { return active && UIManager::state == GameState::mainView; }

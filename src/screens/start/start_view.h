@@ -9,6 +9,8 @@
 namespace scoopwell {
 
 class Animator;
+class DailyChallengeButtonScript;
+class DailyMinigameButtonScript;
 class InsaneButtonScript;
 class LevelPickerButtonScript;
 class NewStageScript;
@@ -32,6 +34,7 @@ class StartView : public ViewScript {
   void ShowRewardPopup(int reward_id);
   void HideRewardPopup();
   void SkinsButtonTapped();
+  void RewardLadderButtonTapped();
   // The popup of a chest has gone: either the level starts or the ball hops onto its button.
   void RewardPopupDidHide(bool play);
 
@@ -83,9 +86,15 @@ class StartView : public ViewScript {
   Animator* playButtonAnim = nullptr;
   InsaneButtonScript* insaneButton = nullptr;
   Animator* shopBadge = nullptr;
+  Node* xpLadderButton = nullptr;
+  Animator* ladderBadge = nullptr;
+  DailyMinigameButtonScript* dailyMinigameButton = nullptr;
+  DailyChallengeButtonScript* dailyChallengeButton = nullptr;
 
  private:
   void AnnounceFreeSolution();
+  void ShowLadderButton();
+  void ShowDailyButtons();
   void PlaceBall();
   void HopTo(const NextLevelInfo& next);
 

@@ -48,6 +48,7 @@ void NewStageScript::Init(bool stageLocked, bool needsUpdate, int seconds, bool 
   look->Arrange(
       {.isFirst = stageNumber == 1, .isTop = !nextSection(), .comingSoon = !showsLevels_});
   lockedCurve->node().SetActive(showsLevels_);
+  ShowScratchButton();
   if (!showsLevels_) return;
   ReadLevels();
   RefreshLevels(true);

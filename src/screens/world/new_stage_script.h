@@ -18,6 +18,7 @@ namespace scoopwell {
 class GateScript;
 class LevelPickerButtonScript;
 class QBCurvedLineRenderer;
+class ScratchPickerButtonScript;
 class SectionLook;
 class StepTrail;
 
@@ -78,6 +79,8 @@ class NewStageScript : public Component {
   QBCurvedLineRenderer* lockedCurve = nullptr;
   QBCurvedLineRenderer* unlockedCurve = nullptr;
   Builder levelTemplate;
+  // Shown beside the path of an open section while the card is switched on.
+  ScratchPickerButtonScript* scratchGameButton = nullptr;
 
  private:
   struct Level {
@@ -94,6 +97,7 @@ class NewStageScript : public Component {
   void ReadProgress();
   void WriteOffReward(int level_id);
   void UpdateButtons();
+  void ShowScratchButton();
 
   void BuildPath();
   void SetupCurvePoints();

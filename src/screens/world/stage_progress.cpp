@@ -2,11 +2,15 @@
 #include <algorithm>
 #include <ranges>
 
+#include "core/qb_tune.h"
 #include "data/local_db.h"
 #include "data/player_data.h"
+#include "platform/scene/node.h"
 #include "screens/world/gate_script.h"
 #include "screens/world/level_picker_button_script.h"
 #include "screens/world/new_stage_script.h"
+#include "screens/world/scratch_picker_button_script.h"
+#include "screens/world/templates/section_look.h"
 
 namespace scoopwell {
 
@@ -45,6 +49,14 @@ void NewStageScript::RefreshLevels(bool hideOldRewards) {
   }
   UpdateButtons();
   if (!isLocked) gate->UnlockNow();
+  ShowScratchButton();
+}
+
+void NewStageScript::ShowScratchButton() {
+  if (!scratchGameButton) return;
+  Node& button = scratchGameButton->node();
+  button.SetLocalPosition(look->scratchSpot());
+  button.SetActive(showsLevels_ && !isLocked && QBTune::gameGlobalsRemoteTune.scratchGame);
 }
 
 void NewStageScript::WriteOffReward(int level_id) {

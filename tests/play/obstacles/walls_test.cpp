@@ -153,13 +153,15 @@ TEST_F(WallsTest, LooseThingsFallLandAndArePutBackByPauseAndUndo) {
   }
 }
 
-TEST_F(WallsTest, TheInsaneButtonsBarIsLeftOutForABeginner) {
+// For a beginner outside the skin cohorts: no skins button, and no insane one.
+TEST_F(WallsTest, TheBarsOfButtonsThatTheMenuLacksAreLeftOut) {
   std::vector<Obstacle> bars;
   for (float y = 10; y < 55; y += 9) bars.push_back({.type = HeavyButton, .pos = {16, y}});
   PlayWith(bars);
   for (int i = 0; i < 5; ++i) {
-    EXPECT_EQ(thing(i).inPlay(), i != 4);
-    EXPECT_EQ(IsSand(bars[i].pos), i == 4);
+    const bool leftOut = i == 1 || i == 4;
+    EXPECT_EQ(thing(i).inPlay(), !leftOut) << i;
+    EXPECT_EQ(IsSand(bars[i].pos), leftOut) << i;
   }
 }
 

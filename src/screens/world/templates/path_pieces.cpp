@@ -1,5 +1,7 @@
 #include "screens/world/templates/path_pieces.h"
 
+#include "core/game_globals.h"
+#include "data/localization_manager.h"
 #include "platform/render/mesh_renderer.h"
 #include "platform/render/particle_emitter.h"
 #include "platform/render/picture.h"
@@ -12,8 +14,10 @@
 #include "play/templates/face.h"
 #include "screens/layouts/palette.h"
 #include "screens/layouts/stock_animations.h"
+#include "screens/world/chest_script.h"
 #include "screens/world/level_picker_button_script.h"
 #include "screens/world/progress_ball_script.h"
+#include "screens/world/scratch_picker_button_script.h"
 #include "screens/world/templates/modeller.h"
 
 namespace scoopwell {
@@ -54,6 +58,8 @@ void AddBallStates(Animator& animator) {
                 {0.6f, [=](Pose& pose, float t) { squash(pose, 0.35f * Wobble(t, 2)); }, "Idle"});
 }
 
+}  // namespace
+
 // The board's ball, one unit across, with a face that stays as it is.
 void AddBallModel(Node& model) {
   static const MeshPtr kSphere = Share(shapes::Sphere(0.5f, 24));
@@ -64,8 +70,6 @@ void AddBallModel(Node& model) {
                           .blend = Blend::Transparent,
                           .order = 1}));
 }
-
-}  // namespace
 
 Node& AddPiece(Node& parent, std::string name, MeshPtr mesh, Vec3 position) {
   static const MaterialPtr kPainted = Share(Material{});
@@ -113,6 +117,39 @@ void BuildLevelButton(Node& node) {
   label.SetScale({1, 1.15f, 1});
   button.levelLabel = &label.Add<WorldLabel>(
       Vec2(1.6f, 1.6f), TextStyle{.size = 1.15f, .wrap = false, .outlineColor = palette::kBrown});
+}
+
+void BuildScratchButton(Node& node) {
+  static const MeshPtr kBase = Share(Lying(
+      {{kButtonRadius + 0.36f, 0}, {kButtonRadius + 0.34f, 0.2f}, {0, 0.2f}}, palette::kYellow));
+  static const MeshPtr kCap = ButtonCap(palette::kPink, Color::Hex(0xD9578F));
+  static const MaterialPtr kPressed = Share(Material{.color = Color::Hex(0xC8C0C4)});
+  auto& button = node.Add<ScratchPickerButtonScript>();
+  button.level_id = GameGlobals::scratchLevelID;
+  node.Add<PointerTarget>(kButtonRadius + 0.3f);
+  AddPiece(node, "Base", kBase).SetScale({1.25f, 1.25f, 1});
+  Node& cap = AddPiece(node, "Cap", kCap);
+  cap.SetScale({1.25f, 1.25f, 1});
+  button.buttonImage = cap.Get<MeshRenderer>();
+  button.normalMaterial = button.buttonImage->sharedMaterial();
+  button.pressedMaterial = kPressed;
+
+  button.chest = node.AddChild("scratch-chest", BuildChest).Get<ChestScript>();
+  button.chest->level = &button;
+  // It is there to be opened every day.
+  button.chest->locked = false;
+
+  Node& label = node.AddChild("Label");
+  label.SetLocalPosition({0, -2.1f, -0.05f});
+  label.SetScale({1, 1.15f, 1});
+  label
+      .Add<WorldLabel>(
+          Vec2(5, 1.2f),
+          TextStyle{
+              .size = 0.9f, .wrap = false, .outlineWidth = 0.12f, .outlineColor = palette::kBrown},
+          kWhite)
+      .SetText(LocalizationManager::GetLocalizedValue("Scratch Card", "Scratch Card"));
+  node.SetActive(false);
 }
 
 void BuildProgressBall(Node& node) {

@@ -17,6 +17,8 @@ inline constexpr float kButtonHeight = 0.55f;
 
 void BuildLevelButton(Node& node);
 void BuildProgressBall(Node& node);
+// Beside the path, with its chest; it starts hidden.
+void BuildScratchButton(Node& node);
 void BuildChest(Node& node);
 void BuildBasket(Node& node);
 void BuildGate(Node& node);
@@ -25,6 +27,8 @@ void BuildGate(Node& node);
 
 // A child that shows a mesh in its vertex colours.
 Node& AddPiece(Node& parent, std::string name, MeshPtr mesh, Vec3 position = {});
+// The board's ball, one unit across and facing the viewer, with a face that stays as it is.
+void AddBallModel(Node& model);
 // A fountain of confetti.
 ParticleEmitter& AddParty(Node& parent, Vec3 position);
 

@@ -138,4 +138,7 @@ std::vector<Vec3> Place::PathPoints() const {
   return points;
 }
 
+// Inside the path's first bend, and near the bottom, where the view comes first.
+Vec3 Place::ScratchSpot() const { return {mirrored ? 4.6f : -4.6f, -9.2f, 0}; }
+
 }  // namespace scoopwell

@@ -36,6 +36,8 @@ struct Place {
   static const Place& Named(std::string_view name);
   // What the path runs through, from gate to gate, in the section's space.
   std::vector<Vec3> PathPoints() const;
+  // Where the scratch card's button stands, clear of the path and of the scenery.
+  Vec3 ScratchSpot() const;
 };
 
 }  // namespace scoopwell

@@ -25,6 +25,8 @@ constexpr float kPathClearance = 1.3f;
 // A thing hides the ground behind it for this share of its height.
 constexpr float kHiddenShare = 0.62f;
 constexpr int kTries = 150;
+// Round the scratch card's button and its name.
+constexpr float kScratchClearance = 2.8f;
 
 SceneryChunk Finished(Modeller& modeller) {
   return {std::move(modeller.solids), std::move(modeller.shadows)};
@@ -95,6 +97,7 @@ Chunks Decorations(const Place& place) {
   }
   scatterer.KeepFree({0, -kHalfHeight}, kGateHalfWidth + 1);
   scatterer.KeepFree({0, kHalfHeight}, kGateHalfWidth + 0.5f);
+  scatterer.KeepFree(XY(place.ScratchSpot()) - Vec2(0, 0.8f), kScratchClearance);
   return FurnishBand(scatterer, 1 - kHalfHeight, kHalfHeight - 1, place.props);
 }
 

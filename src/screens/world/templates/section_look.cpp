@@ -44,6 +44,7 @@ void SectionLook::Arrange(const Layout& layout) {
 }
 
 std::vector<Vec3> SectionLook::pathPoints() const { return place_->PathPoints(); }
+Vec3 SectionLook::scratchSpot() const { return place_->ScratchSpot(); }
 
 void SectionLook::Submit(DrawList& list) {
   static const Material kPainted;

@@ -26,6 +26,7 @@ class SectionLook : public Drawable {
   void Arrange(const Layout& layout);
   // What the path runs through, from gate to gate.
   std::vector<Vec3> pathPoints() const;
+  Vec3 scratchSpot() const;
 
   void Submit(DrawList& list) override;
 

@@ -13,6 +13,7 @@
 #include "screens/world/new_stage_script.h"
 #include "screens/world/progress_ball_script.h"
 #include "screens/world/qb_curved_line_renderer.h"
+#include "screens/world/scratch_picker_button_script.h"
 #include "screens/world/stage_manager.h"
 #include "screens/world/templates/modeller.h"
 #include "screens/world/templates/path_pieces.h"
@@ -59,6 +60,8 @@ void BuildSection(Node& node) {
                 {look.unlockedPathMaterial, Share(Material{.color = palette::kCream})});
   section.unlockedCurve->dotRadius = 0.17f;
   section.levelTemplate = BuildLevelButton;
+  section.scratchGameButton =
+      node.AddChild("scratch", BuildScratchButton).Get<ScratchPickerButtonScript>();
   node.SetActive(false);
 }
 
