@@ -77,7 +77,11 @@ bool Create(const std::string& path) {
   Database::RemoveLogs(path);
   Database::RemoveLogs(draft);
   if (!content || !ReplaceFile(draft, *content)) return false;
-  if (!Database(draft).ExecuteScript(fmt::format("BEGIN; {} {} COMMIT", kTables, Triggers()))) {
+  // Every player of this server may try the level editor.
+  constexpr const char* kOpenEditor =
+      "REPLACE INTO app_config (prop, val) VALUES ('level_editor_available', '1');";
+  if (!Database(draft).ExecuteScript(
+          fmt::format("BEGIN; {} {} {} COMMIT", kTables, Triggers(), kOpenEditor))) {
     return false;
   }
   return std::rename(draft.c_str(), path.c_str()) == 0;

@@ -109,6 +109,12 @@ bool StartView::LevelEditorButtonVisible() {
   }
 }
 
+void StartView::ShowLevelEditorButtonForWizards() {
+  if (instance && instance->levelEditorButton) {
+    instance->levelEditorButton->SetActive(LevelEditorButtonVisible());
+  }
+}
+
 void StartView::LevelEditorButtonTapped() {
   UIManager::StateDidChange(GameState::levelEditorMenuView);
 }

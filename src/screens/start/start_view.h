@@ -82,6 +82,8 @@ class StartView : public ViewScript {
   // Shown by the server's `level_editor_available`: 0 to nobody, 1 to all, 2 to designers.
   Node* levelEditorButton = nullptr;
   static bool LevelEditorButtonVisible();
+  // After the server's settings or the player's rights have changed.
+  static void ShowLevelEditorButtonForWizards();
   void LevelEditorButtonTapped();
   Animator* playButtonAnim = nullptr;
   InsaneButtonScript* insaneButton = nullptr;
