@@ -126,7 +126,10 @@ void LevelEditor::WriteIfLevelChanged() {
   const int current = game.level ? game.level->id : 0;
   if (current == level_id && !refreshLevelEditor) return;
   // The record of the level being left still holds what its last changes made.
-  if (current != level_id) FlushPendingWrite();
+  if (current != level_id) {
+    FlushPendingWrite();
+    levelFeedback.reset();
+  }
   level_id = current;
   levelData = game.levelData;
   if (level_id != 0) WriteLevel();
@@ -277,6 +280,10 @@ void LevelEditor::SetupModeToolbar() {
       if (chosen == EditorMode::Edit) {
         PrepareForEditModeAndCheckRestrictions(false, true);
       } else {
+        const auto state = game.level ? game.level->state : LocalDB::LevelState::New;
+        const bool rated =
+            state == LocalDB::LevelState::InReview || state == LocalDB::LevelState::Live;
+        if (chosen == EditorMode::Publish && rated) FetchLevelFeedback();
         editorMode = chosen;
       }
     }

@@ -86,6 +86,8 @@ class LevelEditor : public ImmediateGui {
   void ReopenForEditing();
   // Tells the server the level's new state; an administrator's "Set Live".
   void ChangeLevelState(int level_id, rows::LevelState newState);
+  // Asks the server how players rated the level.
+  void FetchLevelFeedback();
 
   void OnCreate() override;
   void OnFrame() override;
@@ -121,6 +123,8 @@ class LevelEditor : public ImmediateGui {
   bool failedRestoring = false;
   bool isTakingScreenshot = false;
   float lastRestoreTime = -1000;
+  // How players rated the open level, once the server has said: the average and the count.
+  std::optional<std::pair<float, int>> levelFeedback;
   // Why the last upload failed; empty when it did not.
   std::string uploadProblem;
   // Holds every editing handle.
@@ -169,6 +173,8 @@ class LevelEditor : public ImmediateGui {
   void PostUpload(WWWForm form);
   void DidUploadLevel(const Reply& reply, const WWWForm& form);
   void DidChangeLevelState(const Reply& reply, const WWWFormWithChecksum& form);
+  void DidFetchLevelFeedback(const Reply& reply, const WWWFormWithChecksum& form);
+  void ShowFeedbackStats();
 
   // Where a dragged position lands: the grid's step, Shift's, or hundredths.
   Vec2 SnapDrag(Vec2 point) const;

@@ -95,6 +95,12 @@ void LevelEditor::SetupSubmitRow(std::string_view prompt) {
   if (!uploadProblem.empty()) imgui::WrappedLabel(uploadProblem, 300);
 }
 
+void LevelEditor::ShowFeedbackStats() {
+  if (!levelFeedback) return;
+  imgui::Label(fmt::format("Average rating: {:.2f} ({} ratings)", levelFeedback->first,
+                           levelFeedback->second));
+}
+
 void LevelEditor::SetupPublishMenu() {
   const GameManager& game = Game();
   if (!game.level) return;
@@ -108,15 +114,18 @@ void LevelEditor::SetupPublishMenu() {
       break;
     case LevelState::InReview:
       imgui::Label("This level is in review.");
-      if (game.localDB->isAdmin && imgui::PrimaryButton("Set Live")) {
-        ChangeLevelState(level_id, LevelState::Live);
+      if (game.localDB->isAdmin) {
+        ShowFeedbackStats();
+        if (imgui::PrimaryButton("Set Live")) ChangeLevelState(level_id, LevelState::Live);
       }
       break;
     case LevelState::Live:
       imgui::Label("This level is published.");
+      ShowFeedbackStats();
       break;
     case LevelState::Removed:
       imgui::Label("This level was not qualified.");
+      ShowFeedbackStats();
       break;
     case LevelState::Ready:
       SetupReadyToPublish();

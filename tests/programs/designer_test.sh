@@ -4,6 +4,7 @@ source "$(dirname "$0")/common.sh"
 
 printf 'pw123\n' | scoopwell-server --data-dir data add-user anna@example.com >/dev/null
 printf 'boss\n' | scoopwell-server --data-dir data add-user admin@example.com --admin >/dev/null
+printf 'tester\n' | scoopwell-server --data-dir data add-user tester@example.com >/dev/null
 refuses "no password" scoopwell-server --data-dir data add-user nobody@example.com </dev/null
 
 scoopwell-server --port 0 --data-dir data >url &
@@ -23,7 +24,7 @@ post() {
 post wizards/upload_level.php 'user_id=7&level_id=0&leveldata=x&state=0'
 [[ $reply == *'{"error":2}'* ]] || fail "a stranger made a level: $reply"
 
-for script in make_level set_live play_live; do
+for script in make_level set_live play_live see_rating; do
   scoopwell-drive --lang en --settings settings.json "$journeys/$script.drive" ||
     fail "$script did not pass"
 done

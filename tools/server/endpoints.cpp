@@ -317,6 +317,44 @@ json ChangeLevelState(Database& database, const Form& form) {
   return {{"error", 0}, {"last_sync", now}, {"level_id", level_id}, {"state", state}};
 }
 
+// Ratings.
+
+json SetLevelRating(Database& database, const Form& form) {
+  const std::optional<User> user = FindCaller(database, form);
+  const int rating = form.Int("rating");
+  if (!user) return Error(kUnknownUser);
+  if (rating < 1 || rating > 5) return Error(kBadRequest);
+  database.Execute("REPLACE INTO LevelRating VALUES (?, ?, ?)", user->id, form.Int("level_id"),
+                   rating);
+  return Done();
+}
+
+json GetLevelRating(Database& database, const Form& form) {
+  const auto rating =
+      database.QueryValue<int>("SELECT rating FROM LevelRating WHERE user_id = ? AND level_id = ?",
+                               form.Int("user_id"), form.Int("level_id"));
+  json reply = Done();
+  if (rating) reply["rating"] = *rating;
+  return reply;
+}
+
+json GetLevelFeedbackStats(Database& database, const Form& form) {
+  const int level = form.Int("level_id");
+  const double average =
+      database.QueryValue<double>("SELECT AVG(rating) FROM LevelRating WHERE level_id = ?", level)
+          .value_or(0);
+  const int count =
+      database.QueryValue<int>("SELECT COUNT(*) FROM LevelRating WHERE level_id = ?", level)
+          .value_or(0);
+  return {{"error", 0}, {"avg_rating", average}, {"sum_rating", count}};
+}
+
+// There is no chat service behind this server: every level's discussion is a page of its own.
+json GetSlackLink(Database&, const Form& form) {
+  return {{"error", 0},
+          {"permalink", fmt::format("http://127.0.0.1/levels/{}", form.Int("level_id"))}};
+}
+
 // For posts that only need to be noted, as every post is.
 json Acknowledge(Database&, const Form&) { return Done(); }
 
@@ -335,6 +373,11 @@ const std::map<std::string_view, json (*)(Database&, const Form&)> kEndpoints = 
     {"login_with_email.php", LoginWithEmail},
     {"wizards/upload_level.php", UploadLevel},
     {"wizards/change_level_state.php", ChangeLevelState},
+    {"wizards/set_level_rating.php", SetLevelRating},
+    // The game sends this one with a slash of its own.
+    {"/wizards/get_level_rating.php", GetLevelRating},
+    {"wizards/get_level_feedback_stats.php", GetLevelFeedbackStats},
+    {"wizards/get_slack_link.php", GetSlackLink},
     {"login_with_googleplay.php", LoginWithGooglePlay},
     {"set_levelstats.php", SetLevelStats},
     {"update_user_cohort.php", UpdateUserCohort},

@@ -29,6 +29,10 @@ CREATE TABLE LevelStats (
   stars INTEGER, last_change TEXT, PRIMARY KEY (user_id, level_id));
 
 -- The newest row, a JSON object, goes out with every sign-in.
+-- Each player's stars for a designer's level, 1 to 5.
+CREATE TABLE LevelRating (
+  user_id INTEGER, level_id INTEGER, rating INTEGER, PRIMARY KEY (user_id, level_id));
+
 -- The JPEG that a designer sent with their level.
 CREATE TABLE Screenshot (level_id INTEGER PRIMARY KEY, jpeg BLOB);
 
@@ -79,7 +83,8 @@ bool Create(const std::string& path) {
   if (!content || !ReplaceFile(draft, *content)) return false;
   // Every player of this server may try the level editor.
   constexpr const char* kOpenEditor =
-      "REPLACE INTO app_config (prop, val) VALUES ('level_editor_available', '1');";
+      "REPLACE INTO app_config (prop, val) VALUES ('level_editor_available', '1'), "
+      "('level_rating', '1');";
   if (!Database(draft).ExecuteScript(
           fmt::format("BEGIN; {} {} {} COMMIT", kTables, Triggers(), kOpenEditor))) {
     return false;

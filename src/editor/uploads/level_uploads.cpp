@@ -105,6 +105,24 @@ void LevelEditor::DidUploadLevel(const Reply& reply, const WWWForm&) {
   game.localDB->UpdateLevelLastChange(uploaded, reply["last_change"].Text());
 }
 
+void LevelEditor::FetchLevelFeedback() {
+  levelFeedback.reset();
+  GameManager& game = Game();
+  if (!game.level) return;
+  WWWFormWithChecksum form;
+  form.AddField("user_id", game.level->creator);
+  form.AddField("level_id", game.level->id);
+  QBPostServer::Post(game.localDB->server_url + "wizards/get_level_feedback_stats.php",
+                     std::move(form), Bind(this, &LevelEditor::DidFetchLevelFeedback));
+}
+
+void LevelEditor::DidFetchLevelFeedback(const Reply& reply, const WWWFormWithChecksum&) {
+  if (!reply.ok()) return;
+  const float average =
+      std::stof(reply["avg_rating"].Text().empty() ? "0" : reply["avg_rating"].Text());
+  levelFeedback = std::pair(average, reply["sum_rating"].Int());
+}
+
 void LevelEditor::Submit() {
   UpdateScene(true, false);
   Game().levelData->appVersion = Device::Get().settings().app_version;
