@@ -5,6 +5,7 @@
 
 #include <array>
 
+#include "core/camera/camera_script.h"
 #include "core/game_manager.h"
 #include "core/layer_number.h"
 #include "core/model/level_text.h"
@@ -58,6 +59,9 @@ void LevelEditor::OnAppPause(bool paused) {
 void LevelEditor::OnAppQuit() { FlushPendingWrite(); }
 
 void LevelEditor::Show() {
+  if (!std::exchange(cameraTaken_, true) && CameraScript::instance) {
+    srcCamPos = CameraScript::instance->node().position();
+  }
   levelEditorEnabled = true;
   ClearSelection();
   snapToGrid = Preferences::Get().GetInt("snap_to_grid", 1) == 1;
@@ -138,6 +142,8 @@ void LevelEditor::WriteIfLevelChanged() {
 
 void LevelEditor::OnFrame() {
   if (!levelEditorEnabled) return;
+  Zoom();
+  PinchZoom();
   WriteIfLevelChanged();
   if (editorMode != EditorMode::Edit || addBallMode || addObstacleMode || editSandMode) return;
   PickOnBoard();

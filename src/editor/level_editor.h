@@ -74,6 +74,10 @@ class LevelEditor : public ImmediateGui {
   // The arrows nudge the selection by 1, or by 0.05 with Shift held.
   void CheckArrowKeys();
 
+  // --- The camera (editor_camera.cpp): every frame while the editor is on.
+  void Zoom();
+  void PinchZoom();
+
   // --- Publishing (publishing.cpp)
   // Chooses the mode in which the open level may be worked on.
   void PrepareForEditModeAndCheckRestrictions(bool fallback, bool alsoUpdateScene);
@@ -127,6 +131,12 @@ class LevelEditor : public ImmediateGui {
   std::optional<std::pair<float, int>> levelFeedback;
   // Why the last upload failed; empty when it did not.
   std::string uploadProblem;
+  // Wheel zoom, in board units a second for each notch.
+  float zoomSpeed = 450.1f;
+  // Where the camera stood when the editor started: as far out as a zoom goes.
+  Vec3 srcCamPos{0, 0, 0};
+  // From 0 there to 1 at the closest.
+  float camZoom = 0;
   // Holds every editing handle.
   Ref<Node> handles;
 
@@ -140,6 +150,7 @@ class LevelEditor : public ImmediateGui {
 
   // As wide as the screen leaves room for, in window units.
   float widestWindow() const;
+  void UpdateCamZoom();
   void PlaceWindow();
   void DrawWindow();
   void SetupEditor();
@@ -192,6 +203,7 @@ class LevelEditor : public ImmediateGui {
   Drag drag_;
   Vec2 windowPos_{0, 0};
   bool windowPlaced_ = false;
+  bool cameraTaken_ = false;
   // Something changed that only the next write stores.
   bool pendingWrite_ = false;
 };

@@ -1,9 +1,11 @@
 #include "editor/level_editor.h"
 
+#include "core/camera/camera_script.h"
 #include "core/game_manager.h"
 #include "core/model/level_text.h"
 #include "data/local_db.h"
 #include "editor/menu/level_editor_menu.h"
+#include "platform/input/input.h"
 #include "platform/net/http.h"
 #include "platform/ui/ui.h"
 #include "screens/ui_manager.h"
@@ -104,6 +106,34 @@ TEST_F(LevelEditorTest, TheLevelsStateAndTheDesignersRightsChooseTheMode) {
     EXPECT_EQ(editor().editorMode, mode) << static_cast<int>(state) << own << admin << fallback;
     db().isAdmin = false;
   }
+}
+
+TEST_F(LevelEditorTest, TheWheelZoomsInAndOutAndTwoFingersPan) {
+  OpenLevel();
+  Node& camera = CameraScript::instance->node();
+  const Vec3 start = camera.position();
+  ASSERT_EQ(editor().srcCamPos, start);
+  Input::Get().ReportWheel(1);
+  Drive("wait 0.05");
+  EXPECT_GT(camera.position().z, start.z);
+  EXPECT_GT(editor().camZoom, 0);
+  Input::Get().ReportWheel(-100);
+  Drive("wait 0.05");
+  EXPECT_EQ(camera.position(), start);
+  EXPECT_EQ(editor().camZoom, 0);
+
+  // Both fingers 50 pixels to the right, their distance kept.
+  Input& input = Input::Get();
+  input.ReportTouch(0, TouchPhase::Began, {100, 300});
+  input.ReportTouch(1, TouchPhase::Began, {300, 300});
+  Drive("wait 0.05");
+  input.ReportTouch(0, TouchPhase::Moved, {150, 300});
+  input.ReportTouch(1, TouchPhase::Moved, {350, 300});
+  Drive("wait 0.02");
+  EXPECT_NEAR(camera.position().x, start.x - 1, 1e-4);
+  EXPECT_EQ(camera.position().z, start.z);
+  input.ReportTouch(0, TouchPhase::Ended, {150, 300});
+  input.ReportTouch(1, TouchPhase::Ended, {350, 300});
 }
 
 TEST_F(LevelEditorTest, AnUploadThatFailsChangesNothingAndCanBeTriedAgain) {
