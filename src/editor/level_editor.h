@@ -83,6 +83,8 @@ class LevelEditor : public ImmediateGui {
   void PrepareForEditModeAndCheckRestrictions(bool fallback, bool alsoUpdateScene);
   // Sends the level unfinished, keeping its state; and submits it with its solution and picture.
   void SaveLevel();
+  // Takes the copy that the server holds, when it has one with a ball and an obstacle.
+  void RestoreLevel(int level_id);
   void Submit();
   // Called by the game manager when a recording ends with the level won.
   void FinishRecording();
@@ -180,6 +182,8 @@ class LevelEditor : public ImmediateGui {
   void SetupRecordSolutionDetails();
   void SetupReadyToPublish();
   void SetupSubmitRow(std::string_view prompt);
+  void SetupSaveAndRestore();
+  void RestoreLevelSucceeded(const Reply& reply, const WWWFormWithChecksum& form);
   Routine UploadLevel();
   void PostUpload(WWWForm form);
   void DidUploadLevel(const Reply& reply, const WWWForm& form);

@@ -10,6 +10,7 @@
 #include "platform/base/device.h"
 #include "platform/base/log.h"
 #include "platform/base/parse.h"
+#include "platform/base/time.h"
 #include "platform/scene/routine.h"
 #include "platform/ui/immediate/widgets.h"
 
@@ -21,6 +22,8 @@ using LevelState = LocalDB::LevelState;
 // The designer lifts the finger from the button before the recording starts.
 constexpr float kRecordingDelay = 0.5f;
 constexpr unsigned kCyan = 0x00FFFFFF;
+// How long the outcome of a restore stands in for the "Restore" button, in seconds.
+constexpr float kRestoreNoticeTime = 30;
 constexpr unsigned kGreen = 0x00FF00FF;
 
 GameManager& Game() { return *GameManager::instance; }
@@ -167,16 +170,45 @@ void LevelEditor::SetupRecordSolutionDetails() {
     if (record) StartRoutine(StartRecordingSoon());
     if (Game().level->state == LevelState::New) {
       imgui::SameLine(30);
-      if (isUploading) {
-        imgui::Label("Uploading...", 200);
-      } else if (imgui::Button("Save", 90)) {
-        lastRestoreTime = -10000;
-        SaveLevel();
-      }
+      SetupSaveAndRestore();
     }
   }
   if (!uploadProblem.empty()) imgui::WrappedLabel(uploadProblem, 300);
   imgui::Space(10);
+}
+
+// What the server holds of the unfinished level: saving it there, and taking it back.
+void LevelEditor::SetupSaveAndRestore() {
+  const bool justRestored = Time::Get().unscaledNow() - lastRestoreTime < kRestoreNoticeTime;
+  const auto restoreButton = [this] {
+    if (!imgui::Button("Restore", 90)) return;
+    isRestoring = true;
+    lastRestoreTime = Time::Get().unscaledNow();
+    RestoreLevel(level_id);
+  };
+  if (Game().level->uploaded) {
+    if (justRestored) {
+      return imgui::Label(failedRestoring ? "No saved level found." : "Level is restored.", 130);
+    }
+    imgui::Label("Level is saved.", 130);
+    imgui::SameLine();
+    return restoreButton();
+  }
+  if (isUploading) {
+    return imgui::Label("Uploading...", 200);
+  }
+  if (imgui::Button("Save", 90)) {
+    lastRestoreTime = -10000;
+    SaveLevel();
+  }
+  imgui::SameLine();
+  if (isRestoring) {
+    imgui::Label("Downloading...", 130);
+  } else if (failedRestoring) {
+    imgui::Label("No saved level found.", 130);
+  } else {
+    restoreButton();
+  }
 }
 
 void LevelEditor::SetupReadyToPublish() {

@@ -8,6 +8,7 @@
 #include "core/solution/string_compressor.h"
 #include "data/local_db.h"
 #include "data/server/qb_post_server.h"
+#include "editor/edit_mode_bridge.h"
 #include "editor/level_editor.h"
 #include "editor/uploads/screenshot.h"
 #include "platform/base/device.h"
@@ -121,6 +122,56 @@ void LevelEditor::DidFetchLevelFeedback(const Reply& reply, const WWWFormWithChe
   const float average =
       std::stof(reply["avg_rating"].Text().empty() ? "0" : reply["avg_rating"].Text());
   levelFeedback = std::pair(average, reply["sum_rating"].Int());
+}
+
+void LevelEditor::RestoreLevel(int id) {
+  WWWFormWithChecksum form;
+  form.AddField("user_id", Game().localDB->user_id);
+  // Older than any level, so that the server always sends its copy.
+  form.AddField("last_level_change", "2019-03-01 00:00:00");
+  form.AddField("level_id", id);
+  QBPostServer::Post(Game().localDB->server_url + "wizards/get_specific_level.php", std::move(form),
+                     Bind(this, &LevelEditor::RestoreLevelSucceeded),
+                     Bind(this, [this](const WebRequest&, const WWWFormWithChecksum&) {
+                       isRestoring = false;
+                       failedRestoring = true;
+                       uploadProblem = "The server could not be reached. Please try again.";
+                     }));
+}
+
+void LevelEditor::RestoreLevelSucceeded(const Reply& reply, const WWWFormWithChecksum&) {
+  isRestoring = false;
+  if (!reply.ok()) {
+    failedRestoring = true;
+    return;
+  }
+  GameManager& game = Game();
+  Log("levels downloaded:{}", reply["levels"].size());
+  bool restored = false;
+  for (const Reply& entry : reply["levels"].Items()) {
+    const auto level = ReadLevelText(entry["leveldata"].Text());
+    // An empty copy would wipe out the designer's work.
+    if (!level || level->ballItems.empty() || level->obstacles.empty()) continue;
+    LocalDB::Level row{.id = entry["id"].Int(),
+                       .stage_id = entry["stage_id"].Int(),
+                       .sort_order = static_cast<float>(entry["sort_order"].Int()),
+                       .creator = entry["creator"].Int(),
+                       .last_change = entry["last_change"].Text(),
+                       .state = static_cast<LevelState>(entry["state"].Int()),
+                       .leveldata = entry["leveldata"].Text(),
+                       .uploaded = 1,
+                       .difficulty = entry["difficulty"].Int()};
+    game.localDB->UpdateLevel(row);
+    restored = true;
+  }
+  failedRestoring = !restored;
+  if (!restored) return;
+  // The copy on the board gives way to the server's.
+  pendingWrite_ = false;
+  game.SwitchToLevel(level_id, true);
+  if (editorMode == EditorMode::Edit) {
+    EditModeBegan(game);
+  }
 }
 
 void LevelEditor::Submit() {
