@@ -104,6 +104,9 @@ class LocalDB : public Referable {
   void UpdateLevelLastChange(int level_id, std::string_view last_change);
   // Newest first; without `includePublished`, only those that are neither live nor removed.
   std::vector<Level> GetLevelsByCreator(int user_id, bool includePublished) const;
+  // Submitted to no stage yet, changed in the last 15 days (a year for an administrator), newest
+  // first.
+  std::vector<Level> GetShowroomLevels() const;
 
   // --- stages.cpp
   // The ones this player may see, in order.

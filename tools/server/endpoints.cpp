@@ -317,6 +317,35 @@ json ChangeLevelState(Database& database, const Form& form) {
   return {{"error", 0}, {"last_sync", now}, {"level_id", level_id}, {"state", state}};
 }
 
+// What every designer submitted since the cursor, for designers only.
+json SyncShowroom(Database& database, const Form& form) {
+  const std::optional<User> user = FindCaller(database, form);
+  if (!user || !IsDesigner(*user)) return Error(kUnknownUser);
+  const auto levels = database.Query<rows::Level>(
+      "SELECT * FROM Level WHERE state = ? AND stage_id = ? AND last_change > ? "
+      "ORDER BY last_change",
+      static_cast<int>(LevelState::InReview), rows::Level::kShowroomStage, form.Text("last_sync"));
+  return Found({{"last_sync", ReadClock(database)},
+                {"levels", ToJson(levels)},
+                {"comments", json::array()}});
+}
+
+// The caller's own levels changed since the cursor, with their solutions.
+json SyncMyLevels(Database& database, const Form& form) {
+  const std::optional<User> user = FindCaller(database, form);
+  if (!user || !IsDesigner(*user)) return Error(kUnknownUser);
+  const auto levels = database.Query<rows::Level>(
+      "SELECT * FROM Level WHERE creator = ? AND last_change > ? ORDER BY last_change", user->id,
+      form.Text("last_sync"));
+  const auto solutions = database.Query<rows::LevelSolution>(
+      "SELECT s.* FROM LevelSolution s JOIN Level l ON l.id = s.level_id "
+      "WHERE l.creator = ? AND s.last_change > ?",
+      user->id, form.Text("last_sync"));
+  return Found({{"last_sync", ReadClock(database)},
+                {"levels", ToJson(levels)},
+                {"solutions", ToJson(solutions)}});
+}
+
 // Ratings.
 
 json SetLevelRating(Database& database, const Form& form) {
@@ -374,6 +403,8 @@ const std::map<std::string_view, json (*)(Database&, const Form&)> kEndpoints = 
     {"wizards/upload_level.php", UploadLevel},
     {"wizards/change_level_state.php", ChangeLevelState},
     {"wizards/set_level_rating.php", SetLevelRating},
+    {"wizards/sync_showroom.php", SyncShowroom},
+    {"wizards/sync_my_levels.php", SyncMyLevels},
     // The game sends this one with a slash of its own.
     {"/wizards/get_level_rating.php", GetLevelRating},
     {"wizards/get_level_feedback_stats.php", GetLevelFeedbackStats},

@@ -1,6 +1,7 @@
 // LocalDB: the rows that a designer makes and changes in the editor.
 
 #include "data/local_db.h"
+#include "platform/base/date_time.h"
 #include "platform/base/log.h"
 #include "platform/base/parse.h"
 #include "platform/storage/database.h"
@@ -38,6 +39,18 @@ std::vector<LocalDB::Level> LocalDB::GetLevelsByCreator(int user_id, bool includ
   return content().Query<Level>(
       "SELECT * FROM Level WHERE creator = ? AND state NOT IN (?, ?) ORDER BY id DESC", user_id,
       LevelState::Live, LevelState::Removed);
+}
+
+std::vector<LocalDB::Level> LocalDB::GetShowroomLevels() const {
+  const DateTime now = WallClock::Get().Now();
+  const std::string start =
+      now.AddSeconds(-(isAdmin ? 365 : 15) * DateTime::kSecondsPerDay).ToString();
+  const std::string end = now.AddSeconds(2 * DateTime::kSecondsPerDay).ToString();
+  Log("Get Showroom levels from:{} to:{}", start, end);
+  return content().Query<Level>(
+      "SELECT * FROM Level WHERE state = ? AND stage_id = ? AND last_change BETWEEN ? AND ?"
+      " ORDER BY last_change DESC",
+      LevelState::InReview, Level::kShowroomStage, start, end);
 }
 
 }  // namespace scoopwell

@@ -37,6 +37,12 @@ class ContentSync : public Referable {
   // Brings the level of a deep link up to date, and opens it.
   void GetSpecificLevel(int level_id);
 
+  // --- designer_syncs.cpp. Each tells the designer menu when its list has changed.
+  // What every designer submitted lately.
+  void SyncShowroom();
+  // The signed-in designer's own levels, with their solutions.
+  void SyncMyLevels();
+
   // --- solution_downloads.cpp
   void GetSolutionQuietly(int level_id);
   // The player waits for it: the hint starts when it arrives, and a failure offers to try again.

@@ -2,6 +2,8 @@
 
 #include <imgui.h>
 
+#include <array>
+
 #include "core/game_manager.h"
 #include "core/model/level_text.h"
 #include "core/solution/solution.h"
@@ -11,7 +13,9 @@
 #include "data/db/designer_cursors.h"
 #include "data/local_db.h"
 #include "data/server/qb_post_server.h"
+#include "data/sync/content_sync.h"
 #include "editor/level_editor.h"
+#include "platform/base/date_time.h"
 #include "platform/base/device.h"
 #include "platform/base/log.h"
 #include "platform/base/parse.h"
@@ -30,8 +34,39 @@ constexpr int kDeveloperAccount = 1;
 constexpr int kDeveloperSyncDays = 500;
 constexpr int kDesignerSyncDays = 20;
 constexpr float kRowHeight = 26;
+constexpr ImU32 kSkyTop = IM_COL32(0x8F, 0xD3, 0xF4, 0xFF);
+constexpr ImU32 kSkyBottom = IM_COL32(0xF6, 0xD9, 0x9C, 0xFF);
 
 GameManager& Game() { return *GameManager::instance; }
+
+struct LevelTimes {
+  std::string day;
+  std::string time;
+};
+
+// The server's time of a change, in UTC, as the designer's own day and hour.
+LevelTimes TimesOf(std::string_view last_change) {
+  const std::string text = last_change.empty() ? "2020-10-07 00:00:00" : std::string(last_change);
+  const std::optional<DateTime> utc = DateTime::Parse(text);
+  const WallClock& clock = WallClock::Get();
+  // The zone's offset, in whole minutes.
+  const double offset = std::round(clock.Now().SecondsSince(clock.UtcNow()) / 60) * 60;
+  const std::string local = utc ? utc->AddSeconds(offset).ToString() : text;
+  return {local.substr(0, 10), local.size() >= 16 ? local.substr(11, 5) : ""};
+}
+
+std::string DayHeading(const std::string& day) {
+  const DateTime now = WallClock::Get().Now();
+  if (day == now.ToDateString()) return "Today";
+  if (day == now.AddSeconds(-DateTime::kSecondsPerDay).ToDateString()) return "Yesterday";
+  return day;
+}
+
+// The name in the level's text, or else its creator's id.
+std::string CreatorName(const rows::Level& level) {
+  const auto text = ReadLevelText(level.leveldata);
+  return text && !text->creator.empty() ? text->creator : std::to_string(level.creator);
+}
 
 std::string StateLabel(LocalDB::LevelState state) {
   switch (state) {
@@ -58,7 +93,12 @@ void LevelEditorMenu::OnCreate() {
 void LevelEditorMenu::Show() {
   menuEnabled = true;
   LocalDB& db = *Game().localDB;
-  if (!db.isWizard && !db.isAdmin) Log("User is not logged in as wizard yet");
+  if (db.isWizard || db.isAdmin) {
+    db.sync().SyncMyLevels();
+    db.sync().SyncShowroom();
+  } else {
+    Log("User is not logged in as wizard yet");
+  }
   listStale_ = true;
   updateAvailable = db.IsUpdateAvailable();
   acceptedDisclaimer = Preferences::Get().GetInt(kDisclaimerKey, 0) == 1;
@@ -82,6 +122,10 @@ void LevelEditorMenu::SetupWindowRect() {
 void LevelEditorMenu::Build() {
   if (!menuEnabled) return;
   SetupWindowRect();
+  // The board is cleared while the menu is open: a warm sky stands behind it instead.
+  const ImVec2 screen = ImGui::GetIO().DisplaySize;
+  ImGui::GetBackgroundDrawList()->AddRectFilledMultiColor(
+      {-frame.offset.x, -frame.offset.y}, screen, kSkyTop, kSkyTop, kSkyBottom, kSkyBottom);
   const float top = 75;
   ImGui::SetNextWindowPos({0, top}, ImGuiCond_Always);
   ImGui::SetNextWindowSize({nativeWidth_, nativeHeight_ - top - 20}, ImGuiCond_Always);
@@ -179,31 +223,47 @@ void LevelEditorMenu::DidLogin(const Reply& reply, const WWWFormWithChecksum&) {
   Log("Logged in as a different user, need to resync levels to get my levels");
   const bool developer = userinfo["user_id"].Int() == kDeveloperAccount;
   RewindCursor(kMyLevelsCursorKey, developer ? kDeveloperSyncDays : kDesignerSyncDays);
-  Game().localDB->account().DidLogin(userinfo);
+  LocalDB& db = *Game().localDB;
+  db.account().DidLogin(userinfo);
+  db.sync().SyncMyLevels();
+  // The menu turns to the lists at once, so they are fetched at once too.
+  db.sync().SyncShowroom();
   listStale_ = true;
 }
 
 void LevelEditorMenu::SetupLevelMenu() {
   LocalDB& db = *Game().localDB;
-  imgui::Label("My Levels");
+  static constexpr std::array<std::string_view, 2> kTabs{"My Levels", "Showroom"};
+  const int tab = imgui::Toolbar(kTabs, static_cast<int>(searchSelection), (nativeWidth_ - 30) / 2);
+  if (tab >= 0 && tab != static_cast<int>(searchSelection)) {
+    searchSelection = static_cast<SearchSelection>(tab);
+    listStale_ = true;
+  }
+  const bool showroom = searchSelection == SearchSelection::showRoom;
   if (listStale_) {
-    levels_ = db.GetLevelsByCreator(ParseInt(db.user_id).value_or(0), true);
+    levels_ = showroom ? db.GetShowroomLevels()
+                       : db.GetLevelsByCreator(ParseInt(db.user_id).value_or(0), true);
     listStale_ = false;
   }
   ImGui::BeginChild("levels", {nativeWidth_ - 20, std::max(120.f, nativeHeight_ - 330)}, true);
-  if (levels_.empty()) {
+  if (levels_.empty() && showroom) {
+    imgui::WrappedLabel("No levels found.", 320);
+  } else if (levels_.empty()) {
     imgui::WrappedLabel(
         "Welcome to the Level Editor.\n\nStart creating your first level by tapping 'New "
         "Level' below.",
         320);
   }
+  std::string day;
   for (const rows::Level& level : levels_) {
+    const LevelTimes times = TimesOf(level.last_change);
+    if (showroom && std::exchange(day, times.day) != times.day) imgui::Label(DayHeading(times.day));
     if (imgui::Button(std::to_string(level.id), 70, kRowHeight - 4)) {
       OpenLevel(level.id);
       break;
     }
     imgui::SameLine();
-    imgui::Label(StateLabel(level.state));
+    imgui::Label(showroom ? times.time + " • " + CreatorName(level) : StateLabel(level.state));
   }
   ImGui::EndChild();
   imgui::Space(6);

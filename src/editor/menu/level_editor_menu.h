@@ -31,6 +31,11 @@ class LevelEditorMenu : public ImmediateGui {
   void NewLevel();
   // The lists read the database again at the next pass.
   void DidSyncMyLevels() { listStale_ = true; }
+  void DidSyncShowroom() { listStale_ = true; }
+
+  // The lists of the menu's tabs.
+  enum class SearchSelection { myLevels, showRoom };
+  SearchSelection searchSelection = SearchSelection::myLevels;
 
   void OnCreate() override;
 
