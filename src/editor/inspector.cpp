@@ -52,6 +52,8 @@ std::string Position(Vec2 position) {
 }  // namespace
 
 void LevelEditor::SetupEditMode() {
+  if (imgui::Button("Edit Sand")) return SetupSandMode();
+  imgui::SameLine();
   if (imgui::Button("Add ball")) addBallMode = true;
   imgui::SameLine();
   if (imgui::Button("Add obstacle")) addObstacleMode = true;

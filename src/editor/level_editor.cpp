@@ -78,7 +78,7 @@ void LevelEditor::LeaveEditor() {
   addObstacleMode = false;
   addArchivedObstacleMode = false;
   addBallMode = false;
-  editSandMode = false;
+  if (editSandMode) ExitSandMode();
   miscMode = false;
   clearPopupMode = false;
   physicsSettingsMode = false;
@@ -189,6 +189,7 @@ std::shared_ptr<Obstacle> LevelEditor::DuplicateObstacle(const Obstacle& source)
 void LevelEditor::Build() {
   if (!levelEditorEnabled || HideGUIinPlaymode) return;
   PlaceWindow();
+  if (editSandMode) DrawSandCells();
   DrawWindow();
 }
 
@@ -260,6 +261,7 @@ void LevelEditor::SetupEditor() {
     }
     return;
   }
+  if (editSandMode) return SetupSandPage();
   const bool canClone = CanClone();
   if (miscMode) return SetupMiscMenu(canClone);
   if (clearPopupMode) return SetupClearPopup();

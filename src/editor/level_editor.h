@@ -74,6 +74,12 @@ class LevelEditor : public ImmediateGui {
   // The arrows nudge the selection by 1, or by 0.05 with Shift held.
   void CheckArrowKeys();
 
+  // --- Sand (sand_page.cpp)
+  void SetupSandMode();
+  void ExitSandMode();
+  // A tap on a cell's toggle; nothing unless the sand page is open.
+  void SandGridTapped(int column, int row, bool on);
+
   // --- The camera (editor_camera.cpp): every frame while the editor is on.
   void Zoom();
   void PinchZoom();
@@ -162,6 +168,8 @@ class LevelEditor : public ImmediateGui {
   void SetupNotice();
   void WriteIfLevelChanged();
 
+  void SetupSandPage();
+  void DrawSandCells();
   // palettes.cpp
   void SetupBallPalette();
   void SetupCupPalette();

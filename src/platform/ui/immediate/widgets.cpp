@@ -107,6 +107,33 @@ int Grid(std::span<const std::string_view> labels, int columns, float width) {
   return pressed;
 }
 
+bool CellToggle(std::string_view name, bool& on, Vec2 centre, float size) {
+  const std::string id = "##" + std::string(name);
+  ImGui::SetCursorScreenPos({centre.x - size / 2, centre.y - size / 2});
+  const bool pressed = ImGui::InvisibleButton(id.c_str(), {size, size});
+  if (pressed) on = !on;
+  const ImVec2 low = ImGui::GetItemRectMin();
+  const ImVec2 high = ImGui::GetItemRectMax();
+  ImDrawList& draw = *ImGui::GetWindowDrawList();
+  const float rounding = size * 0.2f;
+  if (on) {
+    draw.AddRectFilled(low, high, IM_COL32(0xE9, 0xB8, 0x72, 0xC8), rounding);
+    draw.AddRect(low, high, IM_COL32(0x4A, 0x2F, 0x1B, 0xFF), rounding, 0, 2);
+    const ImVec2 a{low.x + size * 0.25f, low.y + size * 0.52f};
+    const ImVec2 b{low.x + size * 0.43f, low.y + size * 0.7f};
+    const ImVec2 c{low.x + size * 0.76f, low.y + size * 0.3f};
+    draw.AddLine(a, b, IM_COL32(0x4A, 0x2F, 0x1B, 0xFF), 3);
+    draw.AddLine(b, c, IM_COL32(0x4A, 0x2F, 0x1B, 0xFF), 3);
+  } else {
+    draw.AddRectFilled(low, high, IM_COL32(0xFF, 0xFF, 0xFF, 0x50), rounding);
+    draw.AddRect(low, high, IM_COL32(0xFF, 0xFF, 0xFF, 0xE0), rounding, 0, 2);
+  }
+  if (ImmediateGui* gui = ImmediateGui::building()) {
+    gui->NoteControl(name, {low.x, low.y}, {high.x, high.y});
+  }
+  return pressed;
+}
+
 bool TextEntry(std::string_view label, std::string& text, float width, bool masked) {
   const std::string id = "##" + std::string(label);
   ImGui::SetNextItemWidth(width);

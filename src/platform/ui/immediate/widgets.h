@@ -8,6 +8,8 @@
 #include <string>
 #include <string_view>
 
+#include "platform/base/math.h"
+
 namespace scoopwell::imgui {
 
 // True in the frame in which it was pressed.
@@ -23,6 +25,8 @@ bool Slider(std::string_view label, float& value, float min, float max, float wi
 int Toolbar(std::span<const std::string_view> labels, int selected, float buttonWidth = 0);
 // The same in rows of `columns` buttons, `width` wide together.
 int Grid(std::span<const std::string_view> labels, int columns, float width);
+// A square toggle centred on a point of the window, named for scripts but showing no text.
+bool CellToggle(std::string_view name, bool& on, Vec2 centre, float size);
 bool TextEntry(std::string_view label, std::string& text, float width, bool masked = false);
 void SameLine(float gap = -1);
 void Space(float height);
