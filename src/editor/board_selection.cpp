@@ -1,6 +1,7 @@
 // LevelEditor: picking a ball, cup or obstacle on the board, dragging it, and nudging it with the
 // arrow keys. A drag moves the object at once and writes its record when the finger lifts.
 
+#include <algorithm>
 #include <cmath>
 
 #include "core/camera/camera_script.h"
@@ -43,7 +44,11 @@ void LevelEditor::PickOnBoard() {
   const Input& input = Input::Get();
   if (!CameraScript::instance) return;
   const Vec2 board = XY(CameraScript::instance->ScreenToBoard(input.pointerPosition()));
-  if (input.pointerPressed() && !Ui::Get().IsOverUi(input.pointerPosition())) {
+  const auto onKnob = [&] {
+    return std::ranges::any_of(knobRects_,
+                               [&](const Rect& r) { return r.Contains(input.pointerPosition()); });
+  };
+  if (input.pointerPressed() && !Ui::Get().IsOverUi(input.pointerPosition()) && !onKnob()) {
     const LayerMask layers = MaskOf(LayerNumber::Drag, LayerNumber::Ball, LayerNumber::BasketBall,
                                     LayerNumber::Obstacle, LayerNumber::Basket);
     drag_ = {};

@@ -114,6 +114,80 @@ void LevelEditor::SetupCupInspector() {
   }
 }
 
+// Outlines drawn from points: their points, their kind and what they are made of.
+void LevelEditor::SetupPolygonControls(Obstacle& o) {
+  if (o.path.empty()) o.path = o.GetDefaultPath();
+  const bool open = o.type == ObstacleType::SplineWall || o.type == ObstacleType::SplineBoard;
+  imgui::Label("Add/Remove Point:", 120);
+  imgui::SameLine();
+  // An outline keeps a triangle, and an open one a segment.
+  if (imgui::Button("-", 30, 0, std::ssize(o.path) > (open ? 2 : 3))) return SubtractPolygonPoint();
+  imgui::SameLine();
+  if (imgui::Button("+", 30)) return AddPolygonPoint();
+  imgui::SameLine();
+  if (imgui::Button("x2", 36)) return DoublePolygonPoints();
+  imgui::Slider("Offset", o.offset, 0, 2, 150);
+  const auto full = [&] { UpdateScene(true, true); };
+  if (o.type == ObstacleType::Ground || o.type == ObstacleType::Rock ||
+      o.type == ObstacleType::SplineWall) {
+    bool breakable = o.breakable();
+    if (imgui::Toggle("Breakable##polygon", breakable)) {
+      o.SetBreakable(breakable);
+      return full();
+    }
+  }
+  if (o.type == ObstacleType::SplineWall) {
+    bool round = o.round();
+    if (imgui::Toggle("Rounded##polygon", round)) {
+      o.SetRound(round);
+      return full();
+    }
+  }
+  struct KindToggle {
+    std::string_view label;
+    ObstacleType kind;
+  };
+  std::vector<KindToggle> kinds;
+  switch (o.type) {
+    case ObstacleType::Ground:
+    case ObstacleType::Rock:
+      kinds = {{"Spline Ground", ObstacleType::Ground}, {"Spline Rock", ObstacleType::Rock}};
+      if (o.type == ObstacleType::Rock) kinds.push_back({"StoneBall", ObstacleType::StoneBall});
+      break;
+    case ObstacleType::Sand:
+    case ObstacleType::Hole:
+      kinds = {{"Spline Hole", ObstacleType::Hole}, {"Spline Sand", ObstacleType::Sand}};
+      if (o.type == ObstacleType::Hole) kinds.push_back({"Cut Hole", ObstacleType::CutHole});
+      break;
+    case ObstacleType::SplineWall:
+    case ObstacleType::SplineBoard:
+      kinds = {{"Spline Wall", ObstacleType::SplineWall},
+               {"Spline Board", ObstacleType::SplineBoard}};
+      break;
+    default:
+      break;
+  }
+  for (const auto& [label, kind] : kinds) {
+    bool on = o.type == kind;
+    // Switching a kind off again leaves it as it is.
+    if (imgui::Toggle(label, on) && on) {
+      o.type = kind;
+      o.version = 1;
+      return full();
+    }
+  }
+  if (o.type == ObstacleType::Hole) {
+    o.colorIndex = Cycle(o.colorIndex, 4, 0);
+    const std::string name =
+        o.colorIndex == 0 ? "None" : NameOf(static_cast<BallColor>(o.colorIndex - 1));
+    const int step = Arrows("holecolor", name, 90);
+    if (step != 0) {
+      o.colorIndex = Cycle(o.colorIndex, 4, step);
+      UpdateScene(false, false);
+    }
+  }
+}
+
 void LevelEditor::SetupObstacleInspector() {
   auto& list = levelData->obstacles;
   const auto found = std::ranges::find(list, selectedObstacle);
@@ -390,8 +464,16 @@ void LevelEditor::SetupKindControls(Obstacle& o) {
       }
       break;
     }
+    case ObstacleType::Ground:
+    case ObstacleType::Sand:
+    case ObstacleType::Hole:
+    case ObstacleType::Rock:
+    case ObstacleType::SplineWall:
+    case ObstacleType::SplineBoard:
+    case ObstacleType::ScratchBox:
+      SetupPolygonControls(o);
+      break;
     default:
-      if (o.path.empty()) o.path = o.GetDefaultPath();
       break;
   }
 }

@@ -190,6 +190,7 @@ void LevelEditor::Build() {
   if (!levelEditorEnabled || HideGUIinPlaymode) return;
   PlaceWindow();
   if (editSandMode) DrawSandCells();
+  if (editorMode == EditorMode::Edit && !editSandMode) DrawHandles();
   DrawWindow();
 }
 

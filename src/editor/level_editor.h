@@ -76,6 +76,11 @@ class LevelEditor : public ImmediateGui {
 
   // --- Sand (sand_page.cpp)
   void SetupSandMode();
+  // The selected obstacle's outline: a point after the chosen one, one between every two, or the
+  // chosen one less.
+  void AddPolygonPoint();
+  void DoublePolygonPoints();
+  void SubtractPolygonPoint();
   void ExitSandMode();
   // A tap on a cell's toggle; nothing unless the sand page is open.
   void SandGridTapped(int column, int row, bool on);
@@ -168,6 +173,10 @@ class LevelEditor : public ImmediateGui {
   void SetupNotice();
   void WriteIfLevelChanged();
 
+  // handles.cpp
+  void DrawHandles();
+  Vec2 BoardToUnits(Vec2 board) const;
+  Vec2 UnitsToBoard(Vec2 units) const;
   void SetupSandPage();
   void DrawSandCells();
   // palettes.cpp
@@ -181,6 +190,7 @@ class LevelEditor : public ImmediateGui {
   void SetupCupInspector();
   void SetupObstacleInspector();
   void SetupKindControls(Obstacle& obstacle);
+  void SetupPolygonControls(Obstacle& obstacle);
   // level_menus.cpp
   void SetupMiscMenu(bool canClone);
   void SetupClearPopup();
@@ -213,6 +223,10 @@ class LevelEditor : public ImmediateGui {
     bool moving = false;
   };
   Drag drag_;
+  // The outline point last dragged, or -1.
+  int selectedPoint_ = -1;
+  // Where the knobs are on the screen, in pixels: a press there is theirs, not the board's.
+  std::vector<Rect> knobRects_;
   Vec2 windowPos_{0, 0};
   bool windowPlaced_ = false;
   bool cameraTaken_ = false;

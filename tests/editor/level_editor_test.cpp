@@ -136,6 +136,56 @@ TEST_F(LevelEditorTest, TheWheelZoomsInAndOutAndTwoFingersPan) {
   input.ReportTouch(1, TouchPhase::Ended, {350, 300});
 }
 
+TEST_F(LevelEditorTest, KnobsTurnResizeAndReshapeTheSelectedObstacle) {
+  OpenLevel();
+  const auto select = [&](ObstacleType type) {
+    auto record = std::make_shared<Obstacle>();
+    record->type = type;
+    record->length = 8;
+    game().levelData->obstacles = {record};
+    editor().selectedObstacle = record;
+    editor().UpdateScene(true, false);
+    Drive("wait 0.2");
+    return record;
+  };
+  // In pixels from the lower left, as the input counts them.
+  const auto drag = [&](const std::string& knob, Vec2 by) {
+    const auto controls = Ui::Get().Controls();
+    const auto found = std::ranges::find(controls, knob, &ControlInfo::name);
+    ASSERT_NE(found, controls.end()) << knob;
+    Input& input = Input::Get();
+    input.ReportTouch(0, TouchPhase::Began, found->position);
+    Drive("wait 0.05");
+    for (int step = 1; step <= 4; ++step) {
+      input.ReportTouch(0, TouchPhase::Moved, found->position + by * (step / 4.f));
+      Drive("wait 0.02");
+    }
+    input.ReportTouch(0, TouchPhase::Ended, found->position + by);
+    Drive("wait 0.1");
+  };
+
+  auto wall = select(ObstacleType::Wall);
+  drag("handle width", {60, 0});
+  EXPECT_GT(wall->length, 10);
+  EXPECT_EQ(wall->length, std::round(wall->length)) << "the grid gives whole units";
+  drag("handle rotate", {-200, -150});
+  EXPECT_GT(wall->rotation, 30);
+  EXPECT_EQ(std::fmod(wall->rotation, 5.f), 0);
+
+  auto ground = select(ObstacleType::Ground);
+  Drive("await \"point 1\" 2");
+  const std::vector<Vec2> outline = ground->path;
+  drag("point 1", {-40, 40});
+  EXPECT_NE(ground->path[0], outline[0]);
+  EXPECT_EQ(ground->path[1], outline[1]);
+  Drive("tap +\nwait 0.2");
+  EXPECT_EQ(ground->path.size(), outline.size() + 1);
+  Drive("tap x2\nwait 0.2");
+  EXPECT_EQ(ground->path.size(), 2 * (outline.size() + 1));
+  // The level text holds the new outline.
+  EXPECT_EQ(StoredLevel().obstacles.at(0)->path.size(), ground->path.size());
+}
+
 TEST_F(LevelEditorTest, AnUploadThatFailsChangesNothingAndCanBeTriedAgain) {
   OpenLevel();
   server().Execute("UPDATE User SET admin_level = 0 WHERE id = ?", std::stoi(designer_));

@@ -246,6 +246,7 @@ void ImmediateGui::OnLateFrame() {
   for (ImGuiWindow* window : GImGui->Windows) {
     if (!window->Active || window->Hidden || (window->Flags & ImGuiWindowFlags_ChildWindow))
       continue;
+    if (std::string_view(window->Name).find(kSeeThrough) != std::string_view::npos) continue;
     windows_.push_back({{window->Pos.x, window->Pos.y},
                         {window->Pos.x + window->Size.x, window->Pos.y + window->Size.y}});
   }

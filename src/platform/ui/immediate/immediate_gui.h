@@ -27,6 +27,10 @@ class ImmediateGui : public UiOverlay {
     Vec2 offset{0, 0};
   };
 
+  // A window whose id begins with this covers nothing: a press off its widgets reaches whatever
+  // lies below it.
+  static constexpr std::string_view kSeeThrough = "###SeeThrough";
+
   ImmediateGui();
   ~ImmediateGui() override;
 
