@@ -31,11 +31,11 @@ int Cycle(int index, int count, int step) { return ((index + step) % count + cou
 // "<", the label, ">": gives -1, 0 or 1.
 int Arrows(std::string_view id, std::string_view label, float width = 70) {
   int step = 0;
-  if (imgui::Button(fmt::format("<##{}", id))) step = -1;
+  if (imgui::Button(fmt::format("<###{} <", id))) step = -1;
   imgui::SameLine(3);
   imgui::Label(label, width);
   imgui::SameLine(3);
-  if (imgui::Button(fmt::format(">##{}", id))) step = 1;
+  if (imgui::Button(fmt::format(">###{} >", id))) step = 1;
   return step;
 }
 

@@ -26,7 +26,8 @@ constexpr float kFallbackFrame = 1.f / 60;
 constexpr int kSettlingFrames = 2;
 
 // Quicksand lacks the dash, the bullet and the arrows that the editor's texts use.
-constexpr ImWchar kExtraGlyphs[] = {0x2013, 0x2013, 0x2022, 0x2022, 0x2190, 0x2193, 0};
+constexpr ImWchar kExtraGlyphs[] = {0x2013, 0x2013, 0x2022, 0x2022, 0x2190,
+                                    0x2193, 0x221E, 0x221E, 0};
 
 constexpr Key kMappedKeys[] = {Key::Tab,       Key::Left,   Key::Right,  Key::Up,
                                Key::Down,      Key::Home,   Key::End,    Key::Delete,
@@ -97,6 +98,12 @@ std::string_view Visible(std::string_view label) {
   return label.substr(0, std::min(label.find("##"), label.size()));
 }
 
+// What scripts call a widget: the part after "###" when there is one, else what it shows.
+std::string_view ControlName(std::string_view label) {
+  const std::size_t named = label.find("###");
+  return named == std::string_view::npos ? Visible(label) : label.substr(named + 3);
+}
+
 class ContextScope {
  public:
   explicit ContextScope(ImGuiContext* context) : previous_(ImGui::GetCurrentContext()) {
@@ -160,7 +167,7 @@ Vec2 ImmediateGui::ToUnits(Vec2 screen) const {
 }
 
 void ImmediateGui::NoteControl(std::string_view label, Vec2 minUnits, Vec2 maxUnits) {
-  const std::string_view name = Visible(label);
+  const std::string_view name = ControlName(label);
   // A window that fits itself to its content shows only once it has been measured.
   if (name.empty() || !ImGui::IsItemVisible() || ImGui::GetCurrentWindow()->Hidden) return;
   // The middle of what shows of it, inside the window's clip.

@@ -1,7 +1,7 @@
 // The widgets that the game's immediate-mode windows are made of. Each is the toolkit's own,
 // noted on the layer that builds it so that it can be found by its label; widths are in window
 // units, 0 for as wide as the text. A label may end in "##" and a hidden suffix that keeps two
-// widgets of the same text apart.
+// widgets of the same text apart, or in "###" and the name by which scripts find it.
 #pragma once
 
 #include <span>
