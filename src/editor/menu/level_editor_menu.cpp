@@ -4,6 +4,7 @@
 
 #include <array>
 
+#include "core/game_globals.h"
 #include "core/game_manager.h"
 #include "core/model/level_text.h"
 #include "core/solution/solution.h"
@@ -15,6 +16,7 @@
 #include "data/server/qb_post_server.h"
 #include "data/sync/content_sync.h"
 #include "editor/level_editor.h"
+#include "editor/menu/level_menu_pages.h"
 #include "platform/base/date_time.h"
 #include "platform/base/device.h"
 #include "platform/base/log.h"
@@ -103,11 +105,52 @@ void LevelEditorMenu::Show() {
   updateAvailable = db.IsUpdateAvailable();
   acceptedDisclaimer = Preferences::Get().GetInt(kDisclaimerKey, 0) == 1;
   problem.clear();
+  if (GameGlobals::levelEditorUI && LevelMenuPages::instance) {
+    menuEnabled = false;
+    LevelMenuPages::instance->ShowCurrentPage();
+  }
+}
+
+void LevelEditorMenu::RefreshPages() {
+  if (GameGlobals::levelEditorUI && LevelMenuPages::instance && LevelMenuPages::instance->active) {
+    LevelMenuPages::instance->ShowCurrentPage();
+  }
+}
+
+std::string LevelEditorMenu::LoginDescription() const {
+  const LocalDB& db = *Game().localDB;
+  return fmt::format(
+      "You need to login to access the Level Editor. \nContact {} if you do not have an "
+      "account, and let us know your user-ID: {}",
+      db.GetAppConfigString("designer_contact", "the studio"), db.user_id);
+}
+
+std::vector<LevelEditorMenu::Row> LevelEditorMenu::ListRows() {
+  LocalDB& db = *Game().localDB;
+  const bool showroom = searchSelection == SearchSelection::showRoom;
+  if (listStale_) {
+    levels_ = showroom ? db.GetShowroomLevels()
+                       : db.GetLevelsByCreator(ParseInt(db.user_id).value_or(0), true);
+    listStale_ = false;
+  }
+  std::vector<Row> rows;
+  std::string day;
+  for (const rows::Level& level : levels_) {
+    const LevelTimes times = TimesOf(level.last_change);
+    Row row{
+        level.id, showroom ? times.time + " • " + CreatorName(level) : StateLabel(level.state), {}};
+    if (showroom && std::exchange(day, times.day) != times.day) row.heading = DayHeading(times.day);
+    rows.push_back(std::move(row));
+  }
+  return rows;
 }
 
 void LevelEditorMenu::Hide() {
   menuEnabled = false;
   password.clear();
+  if (LevelMenuPages::instance && LevelMenuPages::instance->active) {
+    LevelMenuPages::instance->Hide();
+  }
 }
 
 void LevelEditorMenu::SetupWindowRect() {
@@ -171,7 +214,6 @@ void LevelEditorMenu::ShowDisclaimerPage() {
 }
 
 void LevelEditorMenu::ShowLogin() {
-  LocalDB& db = *Game().localDB;
   imgui::Space(10);
   imgui::Label("Name:", 80);
   imgui::SameLine();
@@ -187,11 +229,7 @@ void LevelEditorMenu::ShowLogin() {
   }
   if (!problem.empty()) imgui::WrappedLabel(problem, 330);
   imgui::Space(10);
-  imgui::WrappedLabel(
-      fmt::format("You need to login to access the Level Editor. \nContact {} if you do not have "
-                  "an account, and let us know your user-ID: {}",
-                  db.GetAppConfigString("designer_contact", "the studio"), db.user_id),
-      340);
+  imgui::WrappedLabel(LoginDescription(), 340);
 }
 
 void LevelEditorMenu::SubmitLogin() {
@@ -211,13 +249,14 @@ void LevelEditorMenu::SubmitLogin() {
 void LevelEditorMenu::LoginFailed() {
   loggingIn = false;
   problem = "Could not reach the server. Please try again.";
+  RefreshPages();
 }
 
 void LevelEditorMenu::DidLogin(const Reply& reply, const WWWFormWithChecksum&) {
   loggingIn = false;
   if (!reply.ok()) {
     problem = "That e-mail and password did not match an account.";
-    return;
+    return RefreshPages();
   }
   const Reply userinfo = reply["userinfo"];
   Log("Logged in as a different user, need to resync levels to get my levels");
@@ -229,10 +268,10 @@ void LevelEditorMenu::DidLogin(const Reply& reply, const WWWFormWithChecksum&) {
   // The menu turns to the lists at once, so they are fetched at once too.
   db.sync().SyncShowroom();
   listStale_ = true;
+  RefreshPages();
 }
 
 void LevelEditorMenu::SetupLevelMenu() {
-  LocalDB& db = *Game().localDB;
   static constexpr std::array<std::string_view, 2> kTabs{"My Levels", "Showroom"};
   const int tab = imgui::Toolbar(kTabs, static_cast<int>(searchSelection), (nativeWidth_ - 30) / 2);
   if (tab >= 0 && tab != static_cast<int>(searchSelection)) {
@@ -240,30 +279,24 @@ void LevelEditorMenu::SetupLevelMenu() {
     listStale_ = true;
   }
   const bool showroom = searchSelection == SearchSelection::showRoom;
-  if (listStale_) {
-    levels_ = showroom ? db.GetShowroomLevels()
-                       : db.GetLevelsByCreator(ParseInt(db.user_id).value_or(0), true);
-    listStale_ = false;
-  }
+  const std::vector<Row> rows = ListRows();
   ImGui::BeginChild("levels", {nativeWidth_ - 20, std::max(120.f, nativeHeight_ - 330)}, true);
-  if (levels_.empty() && showroom) {
+  if (rows.empty() && showroom) {
     imgui::WrappedLabel("No levels found.", 320);
-  } else if (levels_.empty()) {
+  } else if (rows.empty()) {
     imgui::WrappedLabel(
         "Welcome to the Level Editor.\n\nStart creating your first level by tapping 'New "
         "Level' below.",
         320);
   }
-  std::string day;
-  for (const rows::Level& level : levels_) {
-    const LevelTimes times = TimesOf(level.last_change);
-    if (showroom && std::exchange(day, times.day) != times.day) imgui::Label(DayHeading(times.day));
-    if (imgui::Button(std::to_string(level.id), 70, kRowHeight - 4)) {
-      OpenLevel(level.id);
+  for (const Row& row : rows) {
+    if (!row.heading.empty()) imgui::Label(row.heading);
+    if (imgui::Button(std::to_string(row.level_id), 70, kRowHeight - 4)) {
+      OpenLevel(row.level_id);
       break;
     }
     imgui::SameLine();
-    imgui::Label(showroom ? times.time + " • " + CreatorName(level) : StateLabel(level.state));
+    imgui::Label(row.text);
   }
   ImGui::EndChild();
   imgui::Space(6);

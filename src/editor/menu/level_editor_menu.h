@@ -29,6 +29,18 @@ class LevelEditorMenu : public ImmediateGui {
   void Hide();
 
   void NewLevel();
+  void SubmitLogin();
+  void OpenLevel(int level_id);
+  // The sign-in page's explanation, with the current user id.
+  std::string LoginDescription() const;
+
+  // One row of the current list, with the day above it when the day changes.
+  struct Row {
+    int level_id = 0;
+    std::string text;
+    std::string heading;
+  };
+  std::vector<Row> ListRows();
   // The lists read the database again at the next pass.
   void DidSyncMyLevels() { listStale_ = true; }
   void DidSyncShowroom() { listStale_ = true; }
@@ -59,8 +71,8 @@ class LevelEditorMenu : public ImmediateGui {
   void ShowLogin();
   void ShowDisclaimerPage();
   void SetupLevelMenu();
-  void OpenLevel(int level_id);
-  void SubmitLogin();
+  // The canvas form follows the sign-in.
+  void RefreshPages();
   void DidLogin(const Reply& reply, const WWWFormWithChecksum& form);
   void LoginFailed();
   void DidCreateLevel(const Reply& reply, const WWWForm& form);
