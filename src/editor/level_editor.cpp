@@ -303,7 +303,12 @@ void LevelEditor::SetupModeToolbar() {
 void LevelEditor::SetupModePage(bool modeChanged) {
   switch (editorMode) {
     case EditorMode::Play:
-      imgui::Space(4);
+      if (Game().level && Game().level->state != LocalDB::LevelState::New) {
+        imgui::Space(23);
+        SetupFeedbackButton();
+      } else {
+        imgui::Space(4);
+      }
       if (modeChanged) UpdateScene(false, false);
       break;
     case EditorMode::Edit:

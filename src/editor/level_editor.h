@@ -200,6 +200,9 @@ class LevelEditor : public ImmediateGui {
   void SetupRecordSolutionDetails();
   void SetupReadyToPublish();
   void SetupSubmitRow(std::string_view prompt);
+  void SetupFeedbackButton();
+  Routine UploadScreenshot();
+  void DidUploadScreenshot();
   void SetupSaveAndRestore();
   void RestoreLevelSucceeded(const Reply& reply, const WWWFormWithChecksum& form);
   Routine UploadLevel();

@@ -1,12 +1,15 @@
 // LevelEditor: who may edit the open level, and the Publish page: recording the solution that
 // proves a level solvable.
 
+#include "core/game_globals.h"
 #include "core/game_manager.h"
 #include "core/model/level_text.h"
 #include "core/solution/solution_control.h"
 #include "data/local_db.h"
+#include "data/server/qb_post_server.h"
 #include "editor/edit_mode_bridge.h"
 #include "editor/level_editor.h"
+#include "editor/rating/level_rating_request.h"
 #include "platform/base/device.h"
 #include "platform/base/log.h"
 #include "platform/base/parse.h"
@@ -104,9 +107,35 @@ void LevelEditor::ShowFeedbackStats() {
                            levelFeedback->second));
 }
 
+// The designers' discussion of the level, and its feedback page.
+void LevelEditor::SetupFeedbackButton() {
+  if (imgui::Button("Slack...", 100)) {
+    WWWFormWithChecksum form;
+    form.AddField("user_id", Game().localDB->user_id);
+    form.AddField("level_id", level_id);
+    QBPostServer::Post(Game().localDB->server_url + "wizards/get_slack_link.php", std::move(form),
+                       Bind(this, [](const Reply& reply, const WWWFormWithChecksum&) {
+                         Log("Did Get Slack Link:{}", reply.Json());
+                         const std::string link = reply["permalink"].Text();
+                         if (reply.ok() && link.size() > 1) OpenWebLink(link);
+                       }));
+  }
+  imgui::SameLine();
+  if (imgui::Button("Feedback", 100)) {
+    OpenWebLink(fmt::format("{}?user_id={}&level_id={}", GameGlobals::feedback_url,
+                            Game().localDB->user_id, level_id));
+  }
+}
+
 void LevelEditor::SetupPublishMenu() {
   const GameManager& game = Game();
   if (!game.level) return;
+  const bool admin = game.localDB->isAdmin;
+  // The picture that players see of the level, taken again from the board as it is now.
+  const auto screenshotButton = [&] {
+    if (isUploading) return imgui::Label("Uploading...");
+    if (admin && imgui::Button("Upload Screenshot")) StartRoutine(UploadScreenshot());
+  };
   switch (game.level->state) {
     case LevelState::New:
       if (game.levelData->levelType == LevelType::basketball) {
@@ -114,16 +143,22 @@ void LevelEditor::SetupPublishMenu() {
       } else {
         SetupRecordSolutionDetails();
       }
-      break;
+      screenshotButton();
+      return;
     case LevelState::InReview:
       imgui::Label("This level is in review.");
-      if (game.localDB->isAdmin) {
+      if (admin) {
         ShowFeedbackStats();
+        screenshotButton();
+        imgui::SameLine();
         if (imgui::PrimaryButton("Set Live")) ChangeLevelState(level_id, LevelState::Live);
       }
       break;
     case LevelState::Live:
       imgui::Label("This level is published.");
+      if (game.level->stage_id > 0) imgui::Label(fmt::format("Stage {}", game.level->stage_id));
+      imgui::Label("Difficulty: " + NameOf(static_cast<Difficulty>(game.level->difficulty)));
+      screenshotButton();
       ShowFeedbackStats();
       break;
     case LevelState::Removed:
@@ -131,9 +166,9 @@ void LevelEditor::SetupPublishMenu() {
       ShowFeedbackStats();
       break;
     case LevelState::Ready:
-      SetupReadyToPublish();
-      break;
+      return SetupReadyToPublish();
   }
+  SetupFeedbackButton();
 }
 
 // While recording: the way out, and for administrators a step back.

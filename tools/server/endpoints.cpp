@@ -346,6 +346,17 @@ json SyncMyLevels(Database& database, const Form& form) {
                 {"solutions", ToJson(solutions)}});
 }
 
+// An administrator's new picture of a level.
+json UploadScreenshot(Database& database, const Form& form) {
+  const std::optional<User> user = FindCaller(database, form);
+  if (!user || !IsAdministrator(*user)) return Error(kUnknownUser);
+  const std::string picture = form.Text("screenshot");
+  if (picture.empty()) return Error(kBadRequest);
+  database.Execute("INSERT OR REPLACE INTO Screenshot VALUES (?, ?)", form.Int("level_id"),
+                   picture);
+  return Done();
+}
+
 // Ratings.
 
 json SetLevelRating(Database& database, const Form& form) {
@@ -402,6 +413,7 @@ const std::map<std::string_view, json (*)(Database&, const Form&)> kEndpoints = 
     {"login_with_email.php", LoginWithEmail},
     {"wizards/upload_level.php", UploadLevel},
     {"wizards/change_level_state.php", ChangeLevelState},
+    {"wizards/upload_screenshot.php", UploadScreenshot},
     {"wizards/set_level_rating.php", SetLevelRating},
     {"wizards/sync_showroom.php", SyncShowroom},
     {"wizards/sync_my_levels.php", SyncMyLevels},
@@ -421,7 +433,8 @@ const std::map<std::string_view, json (*)(Database&, const Form&)> kEndpoints = 
     {"log_exception.php", Acknowledge},
 };
 
-const std::set<std::string_view> kPlainEndpoints = {"wizards/upload_level.php"};
+const std::set<std::string_view> kPlainEndpoints = {"wizards/upload_level.php",
+                                                    "wizards/upload_screenshot.php"};
 
 void Note(Database& database, const std::string& endpoint, const Form& form) {
   const auto request =

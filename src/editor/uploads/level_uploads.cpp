@@ -85,6 +85,34 @@ Routine LevelEditor::UploadLevel() {
   isTakingScreenshot = false;
 }
 
+Routine LevelEditor::UploadScreenshot() {
+  isUploading = true;
+  uploadProblem.clear();
+  Log("UploadScreenshot");
+  isTakingScreenshot = true;
+  co_await EndOfFrame();
+  Renderer::Get().frameWanted = true;
+  co_await EndOfFrame();
+  GameManager& game = Game();
+  WWWForm form;
+  form.AddField("frameCount", static_cast<int>(Time::Get().frame()));
+  form.AddField("user_id", game.localDB->user_id);
+  form.AddField("level_id", level_id);
+  form.AddField("user_id", game.localDB->user_id);
+  form.AddBinaryData("screenshot", EncodeScreenshot(Renderer::Get().Capture()), "level.jpg",
+                     "image/jpg");
+  QBPostServerNoChksum::Post(
+      game.localDB->server_url + "wizards/upload_screenshot.php", std::move(form),
+      Bind(this, [this](const Reply&, const WWWForm&) { DidUploadScreenshot(); }),
+      Bind(this, [this](const WebRequest&, const WWWForm&) {
+        DidUploadScreenshot();
+        uploadProblem = "The picture did not reach the server. Please try again.";
+      }));
+  isTakingScreenshot = false;
+}
+
+void LevelEditor::DidUploadScreenshot() { isUploading = false; }
+
 void LevelEditor::DidUploadLevel(const Reply& reply, const WWWForm&) {
   GameManager& game = Game();
   isUploading = false;
