@@ -134,6 +134,9 @@ void LevelEditor::WriteIfLevelChanged() {
     FlushPendingWrite();
     levelFeedback.reset();
   }
+  clone_ids.reset();
+  cloned_from = 0;
+  feedbackRequested_ = false;
   level_id = current;
   levelData = game.levelData;
   if (level_id != 0) WriteLevel();
@@ -355,7 +358,16 @@ void LevelEditor::SetupNotice() {
       break;
   }
   imgui::WrappedLabel(text, 300);
-  if (!button.empty() && imgui::Button(button)) ReopenForEditing();
+  if (!button.empty() && imgui::Button(button)) {
+    if (editorMode != EditorMode::Ready) levelFeedback.reset();
+    return ReopenForEditing();
+  }
+  if (editorMode == EditorMode::Deleted) {
+    // Asked once: a pass comes every frame.
+    if (!levelFeedback && !feedbackRequested_) FetchLevelFeedback();
+    return ShowFeedbackStats();
+  }
+  SetupCloneButtons(CanClone());
 }
 
 }  // namespace scoopwell

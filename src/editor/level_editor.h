@@ -103,6 +103,12 @@ class LevelEditor : public ImmediateGui {
   void ReopenForEditing();
   // Tells the server the level's new state; an administrator's "Set Live".
   void ChangeLevelState(int level_id, rows::LevelState newState);
+  // The clone state of the open level: none until the server has been asked.
+  void SetupCloneButtons(bool canClone);
+  void DidGetClones(const Reply& reply);
+  void DidCloneLevel() { clone_ids.reset(); }
+  std::optional<std::vector<int>> clone_ids;
+  int cloned_from = 0;
   // Asks the server how players rated the level.
   void FetchLevelFeedback();
 
@@ -233,6 +239,7 @@ class LevelEditor : public ImmediateGui {
   Vec2 windowPos_{0, 0};
   bool windowPlaced_ = false;
   bool cameraTaken_ = false;
+  bool feedbackRequested_ = false;
   // Something changed that only the next write stores.
   bool pendingWrite_ = false;
 };

@@ -81,8 +81,9 @@ void MoveLevelRows(LevelData& level, int rows) {
   }
 }
 
-void LevelEditor::SetupMiscMenu(bool /*canClone*/) {
+void LevelEditor::SetupMiscMenu(bool canClone) {
   const bool admin = GameManager::instance->localDB->isAdmin;
+  SetupCloneButtons(canClone);
   if (admin && imgui::Button("Flip Horizontal")) {
     MirrorLevel(*levelData);
     return UpdateScene(true, false);

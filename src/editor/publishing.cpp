@@ -7,6 +7,7 @@
 #include "core/solution/solution_control.h"
 #include "data/local_db.h"
 #include "data/server/qb_post_server.h"
+#include "data/sync/content_sync.h"
 #include "editor/edit_mode_bridge.h"
 #include "editor/level_editor.h"
 #include "editor/rating/level_rating_request.h"
@@ -105,6 +106,32 @@ void LevelEditor::ShowFeedbackStats() {
   if (!levelFeedback) return;
   imgui::Label(fmt::format("Average rating: {:.2f} ({} ratings)", levelFeedback->first,
                            levelFeedback->second));
+}
+
+void LevelEditor::SetupCloneButtons(bool canClone) {
+  if (!clone_ids) {
+    clone_ids.emplace();
+    Game().localDB->sync().GetLevelClones(level_id);
+  }
+  std::string ids;
+  for (const int id : *clone_ids) ids += (ids.empty() ? "" : ", ") + std::to_string(id);
+  if (canClone) {
+    if (imgui::Button("Clone")) Game().localDB->sync().CloneLevel(level_id);
+    imgui::SameLine();
+  }
+  if (cloned_from > 0) {
+    imgui::Label(fmt::format("cloned from:{}", cloned_from));
+    imgui::SameLine();
+  }
+  if (!ids.empty()) imgui::Label("Clones: " + ids, 250);
+  imgui::Space(1);
+}
+
+void LevelEditor::DidGetClones(const Reply& reply) {
+  std::vector<int> ids;
+  for (const Reply& id : reply["clones"].Items()) ids.push_back(id.Int());
+  clone_ids = std::move(ids);
+  cloned_from = reply["cloned_from"].Int();
 }
 
 // The designers' discussion of the level, and its feedback page.

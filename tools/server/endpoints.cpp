@@ -346,6 +346,42 @@ json SyncMyLevels(Database& database, const Form& form) {
                 {"solutions", ToJson(solutions)}});
 }
 
+json GetClones(Database& database, const Form& form) {
+  const int level = form.Int("level_id");
+  json clones = json::array();
+  for (const rows::Level& clone : database.Query<rows::Level>(
+           "SELECT l.* FROM Level l JOIN LevelClone c ON c.clone_id = l.id WHERE c.source_id = ? "
+           "ORDER BY l.id",
+           level)) {
+    clones.push_back(clone.id);
+  }
+  const int source =
+      database.QueryValue<int>("SELECT source_id FROM LevelClone WHERE clone_id = ?", level)
+          .value_or(0);
+  return {{"error", 0}, {"clones", clones}, {"cloned_from", source}};
+}
+
+// A copy of a submitted or live level, for the caller to edit. Only its designer or an
+// administrator may copy it.
+json CloneLevel(Database& database, const Form& form) {
+  const std::optional<User> user = FindCaller(database, form);
+  if (!user || !IsDesigner(*user)) return Error(kUnknownUser);
+  const auto source =
+      database.QueryFirst<rows::Level>("SELECT * FROM Level WHERE id = ?", form.Int("level_id"));
+  if (!source) return Error(kBadRequest);
+  if (source->creator != user->id && !IsAdministrator(*user)) return Error(kUnknownUser);
+  TickClock(database);
+  const auto made = database.QueryValue<int>(
+      "INSERT INTO Level (id, stage_id, sort_order, creator, last_change, state, leveldata, "
+      "difficulty) VALUES ((SELECT MAX(MAX(id) + 1, 100000) FROM Level), ?, "
+      "(SELECT COALESCE(MAX(id), 0) + 1 FROM Level), ?, ?, ?, ?, 0) RETURNING id",
+      form.Int("to_stage_id"), user->id, ReadClock(database), static_cast<int>(LevelState::New),
+      source->leveldata);
+  if (!made) return Error(kStorageFailed);
+  database.Execute("INSERT INTO LevelClone VALUES (?, ?)", *made, source->id);
+  return {{"error", 0}, {"level_id", *made}};
+}
+
 // An administrator's new picture of a level.
 json UploadScreenshot(Database& database, const Form& form) {
   const std::optional<User> user = FindCaller(database, form);
@@ -414,6 +450,8 @@ const std::map<std::string_view, json (*)(Database&, const Form&)> kEndpoints = 
     {"wizards/upload_level.php", UploadLevel},
     {"wizards/change_level_state.php", ChangeLevelState},
     {"wizards/upload_screenshot.php", UploadScreenshot},
+    {"wizards/get_clones.php", GetClones},
+    {"wizards/clone_level.php", CloneLevel},
     {"wizards/set_level_rating.php", SetLevelRating},
     {"wizards/sync_showroom.php", SyncShowroom},
     {"wizards/sync_my_levels.php", SyncMyLevels},

@@ -33,6 +33,9 @@ CREATE TABLE LevelStats (
 CREATE TABLE LevelRating (
   user_id INTEGER, level_id INTEGER, rating INTEGER, PRIMARY KEY (user_id, level_id));
 
+-- Which level each clone was made from.
+CREATE TABLE LevelClone (clone_id INTEGER PRIMARY KEY, source_id INTEGER);
+
 -- The JPEG that a designer sent with their level.
 CREATE TABLE Screenshot (level_id INTEGER PRIMARY KEY, jpeg BLOB);
 

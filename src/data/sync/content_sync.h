@@ -42,6 +42,10 @@ class ContentSync : public Referable {
   void SyncShowroom();
   // The signed-in designer's own levels, with their solutions.
   void SyncMyLevels();
+  // The levels copied from this one, and the one it was copied from; the editor hears of them.
+  void GetLevelClones(int level_id);
+  // A copy for the signed-in designer, into the administrators' stage for them.
+  void CloneLevel(int level_id);
 
   // --- solution_downloads.cpp
   void GetSolutionQuietly(int level_id);

@@ -6,6 +6,7 @@
 #include "data/sync/content_request.h"
 #include "data/sync/content_sync.h"
 #include "data/sync/reply_rows.h"
+#include "editor/level_editor.h"
 #include "editor/menu/level_editor_menu.h"
 #include "platform/base/log.h"
 
@@ -14,6 +15,8 @@ namespace {
 
 // How far back a first showroom sync reaches.
 constexpr int kShowroomDays = 27;
+// Where an administrator's copies go.
+constexpr int kAdministratorsStage = 185;
 
 std::string CursorOr(std::string_view key, int days) {
   std::string cursor = Preferences::Get().GetString(key);
@@ -51,6 +54,29 @@ void ContentSync::SyncMyLevels() {
         if (solutions.size() > 0) StoreSolutions(db_, solutions);
         Preferences::Get().SetString(kMyLevelsCursorKey, reply["last_sync"].Text());
         if (LevelEditorMenu::instance) LevelEditorMenu::instance->DidSyncMyLevels();
+      });
+}
+
+void ContentSync::GetLevelClones(int level_id) {
+  ContentRequest(db_, "wizards/get_clones.php")
+      .User()
+      .Field("level_id", level_id)
+      .Send([](const Reply& reply) {
+        Log("did get clones:{}", reply.Json());
+        if (LevelEditor::instance) LevelEditor::instance->DidGetClones(reply);
+      });
+}
+
+void ContentSync::CloneLevel(int level_id) {
+  ContentRequest(db_, "wizards/clone_level.php")
+      .User()
+      .Field("level_id", level_id)
+      .Field("to_stage_id", db_.isAdmin ? kAdministratorsStage : -1)
+      .Send([this](const Reply& reply) {
+        Log("level cloned:{}", reply.Json());
+        if (LevelEditor::instance) LevelEditor::instance->DidCloneLevel();
+        // The copy is the designer's own, so it comes with their levels.
+        SyncMyLevels();
       });
 }
 

@@ -136,6 +136,7 @@ void LevelEditor::DidUploadLevel(const Reply& reply, const WWWForm&) {
 
 void LevelEditor::FetchLevelFeedback() {
   levelFeedback.reset();
+  feedbackRequested_ = true;
   GameManager& game = Game();
   if (!game.level) return;
   WWWFormWithChecksum form;
