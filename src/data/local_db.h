@@ -107,6 +107,9 @@ class LocalDB : public Referable {
   // Submitted to no stage yet, changed in the last 15 days (a year for an administrator), newest
   // first.
   std::vector<Level> GetShowroomLevels() const;
+  std::vector<Level> GetLevelsForID(int level_id) const;
+  // In review or later, in the stage's order.
+  std::vector<Level> GetStageLevelsLiveAndInReview(int stage_id) const;
 
   // --- stages.cpp
   // The ones this player may see, in order.

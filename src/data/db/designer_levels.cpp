@@ -41,6 +41,16 @@ std::vector<LocalDB::Level> LocalDB::GetLevelsByCreator(int user_id, bool includ
       LevelState::Live, LevelState::Removed);
 }
 
+std::vector<LocalDB::Level> LocalDB::GetLevelsForID(int level_id) const {
+  return content().Query<Level>("SELECT * FROM Level WHERE id = ?", level_id);
+}
+
+std::vector<LocalDB::Level> LocalDB::GetStageLevelsLiveAndInReview(int stage_id) const {
+  return content().Query<Level>(
+      "SELECT * FROM Level WHERE stage_id = ? AND state >= ? ORDER BY sort_order", stage_id,
+      LevelState::InReview);
+}
+
 std::vector<LocalDB::Level> LocalDB::GetShowroomLevels() const {
   const DateTime now = WallClock::Get().Now();
   const std::string start =

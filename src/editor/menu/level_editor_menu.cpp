@@ -104,6 +104,7 @@ void LevelEditorMenu::Show() {
   listStale_ = true;
   updateAvailable = db.IsUpdateAvailable();
   acceptedDisclaimer = Preferences::Get().GetInt(kDisclaimerKey, 0) == 1;
+  includeMyPublished_ = Preferences::Get().GetInt("include-my-published1", 1);
   problem.clear();
   if (GameGlobals::levelEditorUI && LevelMenuPages::instance) {
     menuEnabled = false;
@@ -129,16 +130,33 @@ std::vector<LevelEditorMenu::Row> LevelEditorMenu::ListRows() {
   LocalDB& db = *Game().localDB;
   const bool showroom = searchSelection == SearchSelection::showRoom;
   if (listStale_) {
-    levels_ = showroom ? db.GetShowroomLevels()
-                       : db.GetLevelsByCreator(ParseInt(db.user_id).value_or(0), true);
     listStale_ = false;
+    switch (searchSelection) {
+      case SearchSelection::myLevels:
+        levels_ = db.GetLevelsByCreator(ParseInt(db.user_id).value_or(0), includeMyPublished_);
+        break;
+      case SearchSelection::showRoom:
+        levels_ = db.GetShowroomLevels();
+        break;
+      case SearchSelection::stages:
+        levels_ = stageList_.empty()
+                      ? std::vector<rows::Level>()
+                      : db.GetStageLevelsLiveAndInReview(stageList_[stage_index_].id);
+        break;
+      case SearchSelection::advanced:
+        levels_ = db.GetLevelsForID(ParseInt(input_level_id_).value_or(0));
+        break;
+    }
   }
+  const bool numbered = searchSelection == SearchSelection::stages;
+  int number = 0;
   std::vector<Row> rows;
   std::string day;
   for (const rows::Level& level : levels_) {
     const LevelTimes times = TimesOf(level.last_change);
-    Row row{
-        level.id, showroom ? times.time + " • " + CreatorName(level) : StateLabel(level.state), {}};
+    std::string text = showroom ? times.time + " • " + CreatorName(level) : StateLabel(level.state);
+    if (numbered) text = fmt::format("{}. {}", ++number, CreatorName(level));
+    Row row{level.id, std::move(text), {}};
     if (showroom && std::exchange(day, times.day) != times.day) row.heading = DayHeading(times.day);
     rows.push_back(std::move(row));
   }
@@ -272,12 +290,26 @@ void LevelEditorMenu::DidLogin(const Reply& reply, const WWWFormWithChecksum&) {
 }
 
 void LevelEditorMenu::SetupLevelMenu() {
-  static constexpr std::array<std::string_view, 2> kTabs{"My Levels", "Showroom"};
-  const int tab = imgui::Toolbar(kTabs, static_cast<int>(searchSelection), (nativeWidth_ - 30) / 2);
+  static constexpr std::array<std::string_view, 4> kTabs{"My Levels", "Showroom", "All Stages",
+                                                         "Admin"};
+  const bool admin = Game().localDB->isAdmin;
+  const std::span<const std::string_view> tabs(kTabs.data(), admin ? 4 : 2);
+  const float tabWidth = (nativeWidth_ - 30) / static_cast<float>(tabs.size()) - 4;
+  const int tab = imgui::Toolbar(tabs, static_cast<int>(searchSelection), tabWidth);
   if (tab >= 0 && tab != static_cast<int>(searchSelection)) {
     searchSelection = static_cast<SearchSelection>(tab);
     listStale_ = true;
   }
+  if (searchSelection == SearchSelection::myLevels) {
+    bool include = includeMyPublished_ == 1;
+    if (imgui::Toggle("Include published levels", include)) {
+      includeMyPublished_ = include;
+      Preferences::Get().SetInt("include-my-published1", includeMyPublished_);
+      listStale_ = true;
+    }
+  }
+  if (searchSelection == SearchSelection::stages) SetupStagePicker();
+  if (searchSelection == SearchSelection::advanced) SetupSearch();
   const bool showroom = searchSelection == SearchSelection::showRoom;
   const std::vector<Row> rows = ListRows();
   ImGui::BeginChild("levels", {nativeWidth_ - 20, std::max(120.f, nativeHeight_ - 330)}, true);
@@ -310,6 +342,61 @@ void LevelEditorMenu::SetupLevelMenu() {
     }
   }
   if (!problem.empty()) imgui::WrappedLabel(problem, 330);
+}
+
+void LevelEditorMenu::SetupStagePicker() {
+  static constexpr std::array<std::string_view, 4> kPickers{"Default", "Insane", "Daily",
+                                                            "Creative"};
+  imgui::Label("Picker:");
+  imgui::SameLine();
+  const int picked = imgui::Toolbar(kPickers, picker_id_ - 1, 0);
+  if (picked >= 0 && picked + 1 != picker_id_) {
+    picker_id_ = picked + 1;
+    stageList_ = Game().localDB->GetStages(picker_id_);
+    stage_index_ = 0;
+    listStale_ = true;
+  }
+  if (stageList_.empty()) return;
+  const int count = std::ssize(stageList_);
+  const auto move = [&](int to) {
+    stage_index_ = std::clamp(to, 0, count - 1);
+    listStale_ = true;
+  };
+  if (imgui::Button("<<###stages <<", 28)) move(stage_index_ - 10);
+  imgui::SameLine(2);
+  if (imgui::Button("<###stages <", 28)) move(stage_index_ - 1);
+  imgui::SameLine();
+  imgui::Label(fmt::format("{}. {}", stage_index_ + 1, stageList_[stage_index_].title), 150);
+  if (stage_index_ + 1 < count) {
+    imgui::SameLine();
+    if (imgui::Button(">###stages >", 28)) move(stage_index_ + 1);
+  }
+  if (stage_index_ < count - 10) {
+    imgui::SameLine(2);
+    if (imgui::Button(">>###stages >>", 28)) move(stage_index_ + 10);
+  }
+  if (stage_index_ < count - 11) {
+    imgui::SameLine(2);
+    if (imgui::Button(">>>###stages >>>", 38)) move(count - 1);
+  }
+}
+
+void LevelEditorMenu::SetupSearch() {
+  imgui::Label("Enter level ID:");
+  imgui::SameLine();
+  imgui::TextEntry("level id", input_level_id_, 100);
+  imgui::SameLine();
+  if (imgui::Button("Search", 80) || ImGui::IsKeyPressed(ImGui::GetKeyIndex(ImGuiKey_Enter))) {
+    HandleSearchLevel();
+  }
+}
+
+// From the device, or else from the server.
+void LevelEditorMenu::HandleSearchLevel() {
+  listStale_ = true;
+  const int level_id = ParseInt(input_level_id_).value_or(0);
+  if (level_id <= 0 || !Game().localDB->GetLevelsForID(level_id).empty()) return;
+  Game().localDB->sync().GetLevel(level_id, Bind(this, [this](int, bool) { listStale_ = true; }));
 }
 
 void LevelEditorMenu::OpenLevel(int level_id) {

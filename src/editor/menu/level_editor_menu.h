@@ -46,7 +46,7 @@ class LevelEditorMenu : public ImmediateGui {
   void DidSyncShowroom() { listStale_ = true; }
 
   // The lists of the menu's tabs.
-  enum class SearchSelection { myLevels, showRoom };
+  enum class SearchSelection { myLevels, showRoom, stages, advanced };
   SearchSelection searchSelection = SearchSelection::myLevels;
 
   void OnCreate() override;
@@ -73,10 +73,19 @@ class LevelEditorMenu : public ImmediateGui {
   void SetupLevelMenu();
   // The canvas form follows the sign-in.
   void RefreshPages();
+  // Administrators' tabs: the levels of a stage, and one level by its id.
+  void SetupStagePicker();
+  void SetupSearch();
+  void HandleSearchLevel();
   void DidLogin(const Reply& reply, const WWWFormWithChecksum& form);
   void LoginFailed();
   void DidCreateLevel(const Reply& reply, const WWWForm& form);
 
+  int includeMyPublished_ = 1;
+  int picker_id_ = -1;
+  std::vector<rows::Stage> stageList_;
+  int stage_index_ = 0;
+  std::string input_level_id_;
   float nativeWidth_ = 375;
   float nativeHeight_ = 667;
   bool listStale_ = true;
