@@ -12,6 +12,7 @@
 #include "core/camera/camera_script.h"
 #include "core/model/obstacle.h"
 #include "editor/level_editor.h"
+#include "editor/obstacle_kinds.h"
 #include "platform/input/input.h"
 #include "platform/render/camera.h"
 
@@ -38,21 +39,6 @@ struct KnobSet {
   bool arc = false;
   bool points = false;
 };
-
-bool IsPolygon(ObstacleType type) {
-  switch (type) {
-    case ObstacleType::Ground:
-    case ObstacleType::Sand:
-    case ObstacleType::Hole:
-    case ObstacleType::Rock:
-    case ObstacleType::SplineWall:
-    case ObstacleType::SplineBoard:
-    case ObstacleType::ScratchBox:
-      return true;
-    default:
-      return false;
-  }
-}
 
 // Which sizes of a kind a designer may drag.
 KnobSet KnobsOf(const Obstacle& o) {
@@ -93,7 +79,7 @@ KnobSet KnobsOf(const Obstacle& o) {
     case ObstacleType::SplineBoard:
       return {.rotate = true, .points = true};
     default:
-      return {.points = IsPolygon(o.type)};
+      return {.points = IsPolygonKind(o.type)};
   }
 }
 
@@ -243,7 +229,7 @@ void LevelEditor::DrawHandles() {
     knob(Knob::ArcLength, 0, o.pos + o.radius * Vec2(std::cos(a), std::sin(a)), "handle arc");
   }
   if (knobs.points) {
-    const bool open = o.type == ObstacleType::SplineWall || o.type == ObstacleType::SplineBoard;
+    const bool open = IsOpenPathKind(o.type);
     std::vector<ImVec2> outline;
     for (const Vec2& point : o.path) {
       const Vec2 units = BoardToUnits(local(point));
@@ -268,8 +254,7 @@ void LevelEditor::DrawHandles() {
 void LevelEditor::AddPolygonPoint() {
   auto& path = selectedObstacle->path;
   if (path.empty()) return;
-  const bool open = selectedObstacle->type == ObstacleType::SplineWall ||
-                    selectedObstacle->type == ObstacleType::SplineBoard;
+  const bool open = IsOpenPathKind(selectedObstacle->type);
   const int count = std::ssize(path);
   const int at = selectedPoint_ >= 0 && selectedPoint_ < count ? selectedPoint_ : count - 1;
   if (open && at == count - 1) {
@@ -285,8 +270,7 @@ void LevelEditor::AddPolygonPoint() {
 void LevelEditor::DoublePolygonPoints() {
   auto& path = selectedObstacle->path;
   if (path.size() < 2) return;
-  const bool open = selectedObstacle->type == ObstacleType::SplineWall ||
-                    selectedObstacle->type == ObstacleType::SplineBoard;
+  const bool open = IsOpenPathKind(selectedObstacle->type);
   std::vector<Vec2> doubled;
   for (std::size_t i = 0; i < path.size(); ++i) {
     doubled.push_back(path[i]);

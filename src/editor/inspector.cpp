@@ -9,6 +9,7 @@
 #include "core/model/obstacle.h"
 #include "data/local_db.h"
 #include "editor/level_editor.h"
+#include "editor/obstacle_kinds.h"
 #include "platform/base/log.h"
 #include "platform/ui/immediate/widgets.h"
 #include "play/powers/power_type.h"
@@ -117,7 +118,7 @@ void LevelEditor::SetupCupInspector() {
 // Outlines drawn from points: their points, their kind and what they are made of.
 void LevelEditor::SetupPolygonControls(Obstacle& o) {
   if (o.path.empty()) o.path = o.GetDefaultPath();
-  const bool open = o.type == ObstacleType::SplineWall || o.type == ObstacleType::SplineBoard;
+  const bool open = IsOpenPathKind(o.type);
   imgui::Label("Add/Remove Point:", 120);
   imgui::SameLine();
   // An outline keeps a triangle, and an open one a segment.
