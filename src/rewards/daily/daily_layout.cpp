@@ -131,6 +131,10 @@ Script& AddDailyTab(Node& parent, std::string name, float bottom, const ButtonCo
   Badge done = AddBadge(holder, "", palette::kGreen);
   AddIcon(done.node, "Check", at::Fill(6));
   script.doneBadge = &done.node;
+  // The badges stick out of the tab, so they would peek in while it waits outside the screen.
+  // Showing the tab sets them.
+  fresh.node.SetActive(false);
+  done.node.SetActive(false);
 
   Node& countdown =
       AddShape(holder, "Countdown", at::Bottom({76, 22}, -16), palette::kBrown, kRound).node();
