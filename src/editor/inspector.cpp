@@ -454,6 +454,18 @@ void LevelEditor::SetupKindControls(Obstacle& o) {
       }
       break;
     }
+    case ObstacleType::WaterBox: {
+      imgui::Label(fmt::format("Width:{} Height:{}", Number(o.length), Number(o.height())), 200);
+      imgui::Label("Child obstacle:");
+      std::vector<std::string_view> names;
+      for (const std::string& name : NamesOf<WaterType>()) names.push_back(name);
+      const int chosen = imgui::Grid(names, 5, 300);
+      if (chosen >= 0) {
+        o.waterType = static_cast<WaterType>(chosen);
+        full();
+      }
+      break;
+    }
     case ObstacleType::Coin: {
       const int step = Arrows("coin", fmt::format("{}. coin{}", o.power + 1, o.coinValue()));
       if (step != 0) {
