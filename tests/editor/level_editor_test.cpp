@@ -186,6 +186,37 @@ TEST_F(LevelEditorTest, KnobsTurnResizeAndReshapeTheSelectedObstacle) {
   EXPECT_EQ(StoredLevel().obstacles.at(0)->path.size(), ground->path.size());
 }
 
+TEST_F(LevelEditorTest, EveryKindOpensItsInspectorAndItsKnobs) {
+  OpenLevel();
+  const auto hasControl = [](std::string_view prefix) {
+    return std::ranges::any_of(Ui::Get().Controls(), [&](const ControlInfo& control) {
+      return control.name.starts_with(prefix);
+    });
+  };
+  for (int kind = 0; kind < CountOf<ObstacleType>(); ++kind) {
+    const auto type = static_cast<ObstacleType>(kind);
+    auto record = std::make_shared<Obstacle>();
+    record->type = type;
+    game().levelData->obstacles = {record};
+    editor().selectedObstacle = record;
+    editor().UpdateScene(true, false);
+    Drive("wait 0.1");
+    const std::string label = fmt::format("1. {}", NameOf(type));
+    EXPECT_THAT(Texts(), Contains(label)) << label;
+    for (ObstacleType sized :
+         {ObstacleType::Wall, ObstacleType::Box, ObstacleType::ArcWall, ObstacleType::Bomb}) {
+      if (type == sized) {
+        EXPECT_TRUE(hasControl("handle ")) << label;
+      }
+    }
+    for (ObstacleType outlined : {ObstacleType::Ground, ObstacleType::SplineWall}) {
+      if (type == outlined) {
+        EXPECT_TRUE(hasControl("point ")) << label;
+      }
+    }
+  }
+}
+
 TEST_F(LevelEditorTest, AnUploadThatFailsChangesNothingAndCanBeTriedAgain) {
   OpenLevel();
   server().Execute("UPDATE User SET admin_level = 0 WHERE id = ?", std::stoi(designer_));
