@@ -24,15 +24,14 @@ using Json = nlohmann::json;
 const fs::path kContent = SCOOPWELL_CONTENT_DIR;
 const fs::path kTranslations = kContent / "translations";
 
-constexpr std::string_view kLanguages[] = {"de", "en", "es", "fr", "it", "ja",
+constexpr std::string_view kLanguages[] = {"de", "en", "es", "fr", "it",      "ja",
                                            "ko", "pt", "ru", "sv", "zh-Hans", "zh-Hant"};
 
 // The functions that look a text up by key, and which of their arguments is the key. Besides
 // `GetLocalizedValue` they are the layouts' `Localized` and the files' own short names for it.
-const std::map<std::string, int> kLookUps = {{"GetLocalizedValue", 0}, {"Localized", 0},
-                                             {"localized", 0},         {"Translated", 0},
-                                             {"Title", 0},             {"Sentence", 0},
-                                             {"Offer", 1}};
+const std::map<std::string, int> kLookUps = {
+    {"GetLocalizedValue", 0}, {"Localized", 0}, {"localized", 0}, {"Translated", 0}, {"Title", 0},
+    {"Sentence", 0},          {"Offer", 1}};
 
 // Keys that the code puts together or takes from a table, so that no call names them.
 const std::map<std::string, std::string> kBuiltKeys = {
@@ -196,8 +195,8 @@ TEST(TranslationsTest, EveryCharacterIsInAPackagedFont) {
     for (const auto& [key, text] : texts.items()) {
       for (const char32_t character : DecodeUtf8(text.get<std::string>())) {
         if (character == '\n' || fonts::Has(character)) continue;
-        ADD_FAILURE() << "\"" << key << "\" in content/translations/" << file
-                      << " has U+" << fmt::format("{:04X}", static_cast<std::uint32_t>(character))
+        ADD_FAILURE() << "\"" << key << "\" in content/translations/" << file << " has U+"
+                      << fmt::format("{:04X}", static_cast<std::uint32_t>(character))
                       << ", which no packaged font has";
       }
     }
