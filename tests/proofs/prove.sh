@@ -36,7 +36,7 @@ END
   exit
 fi
 
-level=$(grep -lP "\"level_id\": *$id\\b" "$content"/stages/*/*.json | head -1)
+level=$(grep -lP "\"level_id\": *$id\\b" "$content"/stages/*/*.json | head -1 || true)
 [[ $level ]] || fail "level $id has no file under $content/stages"
 strokes=${level%.json}.strokes
 [[ -f $strokes ]] || fail "level $id has no proof: write its strokes in $strokes"
