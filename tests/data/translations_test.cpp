@@ -110,10 +110,16 @@ std::string WithoutComments(const std::string& code) {
   return std::regex_replace(code, kComment, "");
 }
 
-// Key, and the file that uses it first.
-std::map<std::string, std::string> KeysInSources() {
-  std::map<std::string, std::string> keys;
-  for (const auto& [key, file] : kBuiltKeys) keys[key] = file;
+struct Use {
+  std::string file;
+  // What the code shows when the key has no row.
+  std::string english;
+};
+
+// Each key, with the first file that uses it.
+std::map<std::string, Use> KeysInSources() {
+  std::map<std::string, Use> keys;
+  for (const auto& [key, file] : kBuiltKeys) keys[key] = {file, key};
   static const std::regex kCall = [] {
     std::string names;
     for (const auto& [name, index] : kLookUps) names += (names.empty() ? "" : "|") + name;
@@ -132,10 +138,16 @@ std::map<std::string, std::string> KeysInSources() {
       if (arguments.size() <= index) continue;
       // A key that is itself looked up is found as a call of its own.
       if (std::regex_search(arguments[index].begin(), arguments[index].end(), kCall)) continue;
-      for (const std::string& key : LiteralsIn(arguments[index])) keys.try_emplace(key, name);
+      const std::vector<std::string> literals = LiteralsIn(arguments[index]);
+      const std::vector<std::string> english =
+          arguments.size() > index + 1 ? LiteralsIn(arguments[index + 1]) : literals;
+      for (const std::string& key : literals) {
+        keys.try_emplace(key,
+                         Use{name, literals.size() == 1 && !english.empty() ? english[0] : key});
+      }
     }
     for (std::sregex_iterator set(code.begin(), code.end(), kToolTip), end; set != end; ++set) {
-      keys.try_emplace((*set)[1], name);
+      keys.try_emplace((*set)[1], Use{name, (*set)[1]});
     }
   }
   return keys;
@@ -151,7 +163,7 @@ std::multiset<std::string> PlaceholdersIn(const std::string& text) {
 }
 
 TEST(TranslationsTest, TheSourcesAreReadForKeys) {
-  const std::map<std::string, std::string> keys = KeysInSources();
+  const std::map<std::string, Use> keys = KeysInSources();
   // A layout's label, a popup's key with its English apart, a tooltip, a ternary's two keys.
   for (const char* key : {"Settings", "AllLevelsCompleted2", "InsaneLocked", "SOUND ON",
                           "SOUND OFF", "Maybe_later.button", "Well Done!"}) {
@@ -163,9 +175,11 @@ TEST(TranslationsTest, TheSourcesAreReadForKeys) {
 
 TEST(TranslationsTest, EveryKeyThatTheCodeUsesHasARowInEveryLanguageAndANote) {
   const Json english = ReadJson(kTranslations / "en.json");
-  for (const auto& [key, file] : KeysInSources()) {
+  for (const auto& [key, use] : KeysInSources()) {
     EXPECT_TRUE(english.contains(key))
-        << "\"" << key << "\", used in " << file << ", has no row in content/translations/en.json";
+        << "\"" << key << "\", used in " << use.file
+        << ", has no row in content/translations/en.json; its English there is \"" << use.english
+        << "\"";
   }
   std::vector<std::string> files{"description"};
   for (const std::string_view language : kLanguages) {
