@@ -10,6 +10,7 @@
 #include "data/localization_manager.h"
 #include "editor/admin/admin_settings_view.h"
 #include "editor/level_editor.h"
+#include "editor/menu/level_editor_menu.h"
 #include "platform/audio/audio_source.h"
 #include "platform/physics/layer_mask.h"
 #include "platform/physics/physics.h"
@@ -93,6 +94,7 @@ void BuildPlayScene(Node& top) {
   SetupCollisionLayers(Physics::Get());
   top.AddChild("PrefabManager").Add<PrefabManager>();
   top.AddChild("LevelEditor").Add<LevelEditor>();
+  top.AddChild("LevelEditorMenu").Add<LevelEditorMenu>();
   top.AddChild("AdminSettings").Add<AdminSettingsView>();
   top.AddChild("LocalizationManager").Add<LocalizationManager>();
   Node& level = top.AddChild("GameLevel", BuildGameLevel);

@@ -95,6 +95,22 @@ class LocalDB : public Referable {
                       int uploaded);
   void DeleteSolution(int level_id);
 
+  // --- designer_levels.cpp
+  // Made by the signed-in designer, not uploaded.
+  void InsertNewLevel(int level_id, int stage_id, float sort_order, LevelState state);
+  // Only a level that has a row: one without is logged and left alone.
+  void UpdateLevelData(int level_id, std::string_view leveldata, int uploaded);
+  void UpdateLevelState(int level_id, LevelState state, int uploaded);
+  void UpdateLevelLastChange(int level_id, std::string_view last_change);
+  // Newest first; without `includePublished`, only those that are neither live nor removed.
+  std::vector<Level> GetLevelsByCreator(int user_id, bool includePublished) const;
+  // Submitted to no stage yet, changed in the last 15 days (a year for an administrator), newest
+  // first.
+  std::vector<Level> GetShowroomLevels() const;
+  std::vector<Level> GetLevelsForID(int level_id) const;
+  // In review or later, in the stage's order.
+  std::vector<Level> GetStageLevelsLiveAndInReview(int stage_id) const;
+
   // --- stages.cpp
   // The ones this player may see, in order.
   std::vector<Stage> GetStages(int picker_id) const;

@@ -119,6 +119,7 @@ void Engine::RunFrame(double seconds, const Action& show) {
 void Engine::Draw() {
   const Physics::Interpolated betweenSteps;
   modules_->renderer.Draw([this](Painter& painter) { modules_->ui.Draw(painter); });
+  modules_->renderer.frameWanted = false;
 }
 
 void Engine::SetFocused(bool focused) {

@@ -8,6 +8,7 @@
 #include "data/player_data.h"
 #include "editor/admin/admin_settings_view.h"
 #include "editor/level_editor.h"
+#include "editor/menu/level_editor_menu.h"
 #include "platform/scene/node.h"
 #include "platform/ui/controls/button.h"
 #include "play/board/board_frame_script.h"
@@ -58,8 +59,9 @@ GameManager& game() { return *GameManager::instance; }
 void SetBackState(GameState state) { UIManager::instance->backState = state; }
 
 void EnterMainView() {
+  if (LevelEditorMenu::instance) LevelEditorMenu::instance->Hide();
   if (LevelEditor::IsOn()) {
-    LevelEditor::instance->levelEditorEnabled = false;
+    LevelEditor::instance->LeaveEditor();
     CameraScript::instance->UpdateCameraAspect(kMenuZoom);
   }
   if (GameGlobals::startViewOn) {
@@ -133,6 +135,8 @@ bool EnterGameView() {
 }
 
 void EnterLevelEditorMenuView() {
+  if (LevelEditor::IsOn()) LevelEditor::instance->LeaveEditor();
+  if (LevelEditorMenu::instance) LevelEditorMenu::instance->Show();
   game().CleanupLevel();
   Hide<MainView, StartView>();
   game().PausePhysics();

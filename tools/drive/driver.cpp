@@ -9,8 +9,10 @@
 #include "app/scenes.h"
 #include "drive/commands.h"
 #include "platform/base/chance.h"
+#include "platform/base/log.h"
 #include "platform/engine.h"
 #include "platform/net/http.h"
+#include "platform/render/renderer.h"
 #include "platform/render/window.h"
 #include "platform/scene/scene.h"
 
@@ -74,7 +76,13 @@ void Driver::RunFrames(int count) {
   constexpr std::chrono::duration<double> kFrame(1.0 / kFramesPerSecond);
   for (int i = 0; i < count; ++i) {
     const auto start = std::chrono::steady_clock::now();
-    engine_->RunFrame(kFrame.count());
+    engine_->RunFrame(kFrame.count(), [this] {
+      std::string error;
+      if (Renderer::Get().frameWanted && !Draw(&error)) {
+        LogError("cannot draw: {}", error);
+        Renderer::Get().frameWanted = false;
+      }
+    });
     // A server lives in real time: racing ahead would make it look stalled.
     if (Http::Get().busy()) std::this_thread::sleep_until(start + kFrame);
   }

@@ -4,10 +4,12 @@
 
 #include <map>
 #include <nlohmann/json.hpp>
+#include <set>
 
 #include "data/db/rows.h"
 #include "platform/base/parse.h"
 #include "server/form.h"
+#include "server/passwords.h"
 #include "server/schema.h"
 
 namespace scoopwell::server {
@@ -244,6 +246,191 @@ json UpdateUserCohort(Database& database, const Form& form) {
   return Done();
 }
 
+// Designers.
+
+// Bits of `admin_level`, as the game reads them.
+constexpr int kAdministratorBit = 2;
+constexpr int kDesignerBit = 4;
+
+bool IsDesigner(const User& user) { return user.admin_level & (kDesignerBit | kAdministratorBit); }
+bool IsAdministrator(const User& user) { return user.admin_level & kAdministratorBit; }
+
+json LoginWithEmail(Database& database, const Form& form) {
+  const auto found = database.QueryFirst<Secret>(
+      "SELECT id, password_salt, password_hash FROM User WHERE email = ? AND email != ''",
+      form.Text("email"));
+  if (!found || !PasswordMatches(*found, form.Text("password"))) return Error(kUnknownUser);
+  const auto user = database.QueryFirst<User>("SELECT * FROM User WHERE id = ?", found->id);
+  return LogIn(database, *user, "");
+}
+
+// A new level (id 0), or a designer's changes to one of theirs. An administrator may change any.
+json UploadLevel(Database& database, const Form& form) {
+  const std::optional<User> user = FindCaller(database, form);
+  if (!user || !IsDesigner(*user)) return Error(kUnknownUser);
+  int level_id = form.Int("level_id");
+  const std::string now = ReadClock(database);
+  TickClock(database);
+  if (level_id == 0) {
+    const auto made = database.QueryValue<int>(
+        "INSERT INTO Level (id, stage_id, sort_order, creator, last_change, state, leveldata, "
+        "difficulty) VALUES ((SELECT MAX(MAX(id) + 1, 100000) FROM Level), ?, "
+        "(SELECT COALESCE(MAX(id), 0) + 1 FROM Level), ?, ?, ?, ?, 0) RETURNING id",
+        rows::Level::kShowroomStage, user->id, now, form.Int("state"), form.Text("leveldata"));
+    if (!made) return Error(kStorageFailed);
+    return {{"error", 0}, {"level_id", *made}, {"sort_order", *made}};
+  }
+  const auto creator = database.QueryValue<int>("SELECT creator FROM Level WHERE id = ?", level_id);
+  if (!creator || (*creator != user->id && !IsAdministrator(*user))) return Error(kUnknownUser);
+  // A submission without a state goes to review.
+  const bool saving = !form.Text("new_state").empty();
+  const int state = saving ? form.Int("new_state") : static_cast<int>(LevelState::InReview);
+  database.Execute("UPDATE Level SET leveldata = ?, state = ?, last_change = ? WHERE id = ?",
+                   form.Text("leveldata"), state, now, level_id);
+  if (!form.Text("solution").empty()) {
+    database.Execute("DELETE FROM LevelSolution WHERE level_id = ?", level_id);
+    database.Execute(
+        "INSERT INTO LevelSolution (level_id, solution, last_change, uploaded) VALUES (?, ?, ?, 1)",
+        level_id, form.Text("solution"), now);
+  }
+  if (const std::string picture = form.Text("screenshot"); !picture.empty()) {
+    database.Execute("INSERT OR REPLACE INTO Screenshot VALUES (?, ?)", level_id, picture);
+  }
+  return {{"error", 0}, {"level_id", level_id}, {"state", state}, {"last_change", now}};
+}
+
+// An administrator publishes or rejects any level; a designer may only take their own back to
+// editing.
+json ChangeLevelState(Database& database, const Form& form) {
+  const std::optional<User> user = FindCaller(database, form);
+  if (!user || !IsDesigner(*user)) return Error(kUnknownUser);
+  const int level_id = form.Int("level_id");
+  const int state = form.Int("state");
+  const auto creator = database.QueryValue<int>("SELECT creator FROM Level WHERE id = ?", level_id);
+  if (!creator) return Error(kBadRequest);
+  const bool own = *creator == user->id && state == static_cast<int>(LevelState::New);
+  if (!own && !IsAdministrator(*user)) return Error(kUnknownUser);
+  const std::string now = ReadClock(database);
+  TickClock(database);
+  database.Execute("UPDATE Level SET state = ?, last_change = ? WHERE id = ?", state, now,
+                   level_id);
+  return {{"error", 0}, {"last_sync", now}, {"level_id", level_id}, {"state", state}};
+}
+
+// What every designer submitted since the cursor, for designers only.
+json SyncShowroom(Database& database, const Form& form) {
+  const std::optional<User> user = FindCaller(database, form);
+  if (!user || !IsDesigner(*user)) return Error(kUnknownUser);
+  const auto levels = database.Query<rows::Level>(
+      "SELECT * FROM Level WHERE state = ? AND stage_id = ? AND last_change > ? "
+      "ORDER BY last_change",
+      static_cast<int>(LevelState::InReview), rows::Level::kShowroomStage, form.Text("last_sync"));
+  return Found({{"last_sync", ReadClock(database)},
+                {"levels", ToJson(levels)},
+                {"comments", json::array()}});
+}
+
+// The caller's own levels changed since the cursor, with their solutions.
+json SyncMyLevels(Database& database, const Form& form) {
+  const std::optional<User> user = FindCaller(database, form);
+  if (!user || !IsDesigner(*user)) return Error(kUnknownUser);
+  const auto levels = database.Query<rows::Level>(
+      "SELECT * FROM Level WHERE creator = ? AND last_change > ? ORDER BY last_change", user->id,
+      form.Text("last_sync"));
+  const auto solutions = database.Query<rows::LevelSolution>(
+      "SELECT s.* FROM LevelSolution s JOIN Level l ON l.id = s.level_id "
+      "WHERE l.creator = ? AND s.last_change > ?",
+      user->id, form.Text("last_sync"));
+  return Found({{"last_sync", ReadClock(database)},
+                {"levels", ToJson(levels)},
+                {"solutions", ToJson(solutions)}});
+}
+
+json GetClones(Database& database, const Form& form) {
+  const int level = form.Int("level_id");
+  json clones = json::array();
+  for (const rows::Level& clone : database.Query<rows::Level>(
+           "SELECT l.* FROM Level l JOIN LevelClone c ON c.clone_id = l.id WHERE c.source_id = ? "
+           "ORDER BY l.id",
+           level)) {
+    clones.push_back(clone.id);
+  }
+  const int source =
+      database.QueryValue<int>("SELECT source_id FROM LevelClone WHERE clone_id = ?", level)
+          .value_or(0);
+  return {{"error", 0}, {"clones", clones}, {"cloned_from", source}};
+}
+
+// A copy of a submitted or live level, for the caller to edit. Only its designer or an
+// administrator may copy it.
+json CloneLevel(Database& database, const Form& form) {
+  const std::optional<User> user = FindCaller(database, form);
+  if (!user || !IsDesigner(*user)) return Error(kUnknownUser);
+  const auto source =
+      database.QueryFirst<rows::Level>("SELECT * FROM Level WHERE id = ?", form.Int("level_id"));
+  if (!source) return Error(kBadRequest);
+  if (source->creator != user->id && !IsAdministrator(*user)) return Error(kUnknownUser);
+  TickClock(database);
+  const auto made = database.QueryValue<int>(
+      "INSERT INTO Level (id, stage_id, sort_order, creator, last_change, state, leveldata, "
+      "difficulty) VALUES ((SELECT MAX(MAX(id) + 1, 100000) FROM Level), ?, "
+      "(SELECT COALESCE(MAX(id), 0) + 1 FROM Level), ?, ?, ?, ?, 0) RETURNING id",
+      form.Int("to_stage_id"), user->id, ReadClock(database), static_cast<int>(LevelState::New),
+      source->leveldata);
+  if (!made) return Error(kStorageFailed);
+  database.Execute("INSERT INTO LevelClone VALUES (?, ?)", *made, source->id);
+  return {{"error", 0}, {"level_id", *made}};
+}
+
+// An administrator's new picture of a level.
+json UploadScreenshot(Database& database, const Form& form) {
+  const std::optional<User> user = FindCaller(database, form);
+  if (!user || !IsAdministrator(*user)) return Error(kUnknownUser);
+  const std::string picture = form.Text("screenshot");
+  if (picture.empty()) return Error(kBadRequest);
+  database.Execute("INSERT OR REPLACE INTO Screenshot VALUES (?, ?)", form.Int("level_id"),
+                   picture);
+  return Done();
+}
+
+// Ratings.
+
+json SetLevelRating(Database& database, const Form& form) {
+  const std::optional<User> user = FindCaller(database, form);
+  const int rating = form.Int("rating");
+  if (!user) return Error(kUnknownUser);
+  if (rating < 1 || rating > 5) return Error(kBadRequest);
+  database.Execute("REPLACE INTO LevelRating VALUES (?, ?, ?)", user->id, form.Int("level_id"),
+                   rating);
+  return Done();
+}
+
+json GetLevelRating(Database& database, const Form& form) {
+  const auto rating =
+      database.QueryValue<int>("SELECT rating FROM LevelRating WHERE user_id = ? AND level_id = ?",
+                               form.Int("user_id"), form.Int("level_id"));
+  json reply = Done();
+  if (rating) reply["rating"] = *rating;
+  return reply;
+}
+
+json GetLevelFeedbackStats(Database& database, const Form& form) {
+  const int level = form.Int("level_id");
+  const double average =
+      database.QueryValue<double>("SELECT AVG(rating) FROM LevelRating WHERE level_id = ?", level)
+          .value_or(0);
+  const int count =
+      database.QueryValue<int>("SELECT COUNT(*) FROM LevelRating WHERE level_id = ?", level)
+          .value_or(0);
+  return {{"error", 0}, {"avg_rating", average}, {"sum_rating", count}};
+}
+
+// There is no chat service behind this server: every level's discussion is a page of its own.
+json GetSlackLink(Database&, const Form& form) {
+  return {{"error", 0},
+          {"permalink", fmt::format("http://127.0.0.1/levels/{}", form.Int("level_id"))}};
+}
+
 // For posts that only need to be noted, as every post is.
 json Acknowledge(Database&, const Form&) { return Done(); }
 
@@ -259,6 +446,19 @@ const std::map<std::string_view, json (*)(Database&, const Form&)> kEndpoints = 
     {"wizards/get_specific_level.php", GetSpecificLevel},
     {"wizards/sync_solution.php", SyncSolution},
     {"signin.php", SignIn},
+    {"login_with_email.php", LoginWithEmail},
+    {"wizards/upload_level.php", UploadLevel},
+    {"wizards/change_level_state.php", ChangeLevelState},
+    {"wizards/upload_screenshot.php", UploadScreenshot},
+    {"wizards/get_clones.php", GetClones},
+    {"wizards/clone_level.php", CloneLevel},
+    {"wizards/set_level_rating.php", SetLevelRating},
+    {"wizards/sync_showroom.php", SyncShowroom},
+    {"wizards/sync_my_levels.php", SyncMyLevels},
+    // The game sends this one with a slash of its own.
+    {"/wizards/get_level_rating.php", GetLevelRating},
+    {"wizards/get_level_feedback_stats.php", GetLevelFeedbackStats},
+    {"wizards/get_slack_link.php", GetSlackLink},
     {"login_with_googleplay.php", LoginWithGooglePlay},
     {"set_levelstats.php", SetLevelStats},
     {"update_user_cohort.php", UpdateUserCohort},
@@ -271,21 +471,48 @@ const std::map<std::string_view, json (*)(Database&, const Form&)> kEndpoints = 
     {"log_exception.php", Acknowledge},
 };
 
+const std::set<std::string_view> kPlainEndpoints = {"wizards/upload_level.php",
+                                                    "wizards/upload_screenshot.php"};
+
 void Note(Database& database, const std::string& endpoint, const Form& form) {
   const auto request =
       database.QueryValue<int>("INSERT INTO Request (endpoint) VALUES (?) RETURNING id", endpoint);
   for (const auto& [name, value] : form.fields) {
+    // A password is checked, never kept; a picture is kept with its level.
+    if (name == "password" || name == "screenshot") continue;
     database.Execute("INSERT INTO RequestField VALUES (?, ?, ?)", request.value_or(0), name, value);
   }
 }
 
 }  // namespace
 
+bool AddDesigner(Database& database, const std::string& email, const std::string& password,
+                 bool admin) {
+  const Secret secret = HashPassword(password);
+  const int rights = kDesignerBit | (admin ? kAdministratorBit : 0);
+  const std::string name = email.substr(0, email.find('@'));
+  return database.Transaction([&] {
+    database.Execute(
+        "INSERT INTO User (email) SELECT ? WHERE NOT EXISTS "
+        "(SELECT 1 FROM User WHERE email = ?)",
+        email, email);
+    return database.Execute(
+        "UPDATE User SET username = ?, admin_level = ?, password_salt = ?, password_hash = ? "
+        "WHERE email = ?",
+        name, rights, secret.password_salt, secret.password_hash, email);
+  });
+}
+
 Reply Answer(Database& database, std::string_view secret, const Post& post) {
   const auto endpoint = kEndpoints.find(post.endpoint);
   if (endpoint == kEndpoints.end()) return {404, Error(kBadRequest).dump()};
-  const Form form = Form::Parse(post.body);
-  if (!form.HasChecksum(post.checksum, secret)) return {200, Error(kWrongChecksum).dump()};
+  Form form = Form::Parse(post.body);
+  if (!post.parts.empty()) form.fields = post.parts;
+  // Uploads are sent plain, and answered only for a designer who owns the level.
+  const bool plain = kPlainEndpoints.contains(post.endpoint);
+  if (!plain && !form.HasChecksum(post.checksum, secret)) {
+    return {200, Error(kWrongChecksum).dump()};
+  }
 
   json reply;
   const bool stored = database.Transaction([&] {

@@ -9,6 +9,10 @@
 namespace scoopwell::server {
 
 // Checks the post, notes it and answers it, all in one transaction.
+// A new account, or new rights and password for the account of that e-mail.
+bool AddDesigner(Database& database, const std::string& email, const std::string& password,
+                 bool admin);
+
 Reply Answer(Database& database, std::string_view secret, const Post& post);
 
 }  // namespace scoopwell::server

@@ -18,8 +18,9 @@ void Serve(int port, const std::function<Reply(const Post&)>& answer) {
   std::mutex turn;
   http.Post("/(.*)", [&](const httplib::Request& request, httplib::Response& response) {
     const std::lock_guard lock(turn);
-    const Reply reply =
-        answer({request.matches[1], request.get_header_value("QBchksum"), request.body});
+    Post post{request.matches[1], request.get_header_value("QBchksum"), request.body, {}};
+    for (const auto& [name, part] : request.files) post.parts.emplace_back(name, part.content);
+    const Reply reply = answer(post);
     response.status = reply.status;
     response.set_content(reply.json, "application/json");
   });

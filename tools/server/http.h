@@ -3,6 +3,8 @@
 
 #include <functional>
 #include <string>
+#include <utility>
+#include <vector>
 
 namespace scoopwell::server {
 
@@ -11,6 +13,8 @@ struct Post {
   std::string endpoint;
   std::string checksum;
   std::string body;
+  // The parts of a multipart body, files included, by name.
+  std::vector<std::pair<std::string, std::string>> parts;
 };
 
 struct Reply {

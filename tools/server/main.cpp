@@ -2,6 +2,7 @@
 
 #include <CLI/CLI.hpp>
 #include <filesystem>
+#include <iostream>
 
 #include "platform/base/files.h"
 #include "platform/base/settings.h"
@@ -31,6 +32,12 @@ int main(int argc, char** argv) {
   app.add_option("--data-dir", dataDir, "Where server.db is kept")->type_name("DIR");
   app.add_option("--settings", settingsFile, "The game's settings, for their secret")
       ->type_name("FILE");
+  std::string email;
+  bool admin = false;
+  CLI::App* addUser =
+      app.add_subcommand("add-user", "Makes a designer; the password is read from standard input");
+  addUser->add_option("EMAIL", email, "What the designer signs in with")->required();
+  addUser->add_flag("--admin", admin, "Also an administrator");
   try {
     app.parse(argc, argv);
   } catch (const CLI::ParseError& error) {
@@ -49,6 +56,17 @@ int main(int argc, char** argv) {
   const std::string file = dataDir + "/server.db";
   const std::unique_ptr<Database> database = server::OpenDatabase(file);
   if (!database) return Refuse(file, "cannot be opened");
+
+  if (addUser->parsed()) {
+    std::string password;
+    std::getline(std::cin, password);
+    if (password.empty()) return Refuse("add-user", "no password on standard input");
+    if (!server::AddDesigner(*database, email, password, admin)) {
+      return Refuse(email, "cannot be stored");
+    }
+    fmt::print("{} can sign in as a designer{}\n", email, admin ? " and administrator" : "");
+    return 0;
+  }
 
   server::Serve(port, [&](const server::Post& post) {
     return server::Answer(*database, settings.secret, post);

@@ -20,7 +20,8 @@ INSERT INTO Clock VALUES (datetime('now'));
 -- `redeem_solutions` is a gift that the next sign-in hands over.
 CREATE TABLE User (
   id INTEGER PRIMARY KEY, username TEXT DEFAULT '', admin_level INTEGER DEFAULT 0,
-  redeem_solutions INTEGER DEFAULT 0, googleplay_id TEXT DEFAULT '', cohort TEXT DEFAULT '');
+  redeem_solutions INTEGER DEFAULT 0, googleplay_id TEXT DEFAULT '', cohort TEXT DEFAULT '',
+  email TEXT DEFAULT '', password_salt TEXT DEFAULT '', password_hash TEXT DEFAULT '');
 
 CREATE TABLE LevelStats (
   user_id INTEGER, level_id INTEGER, unlocked INTEGER, solved INTEGER, solution_unlocked INTEGER,
@@ -28,6 +29,16 @@ CREATE TABLE LevelStats (
   stars INTEGER, last_change TEXT, PRIMARY KEY (user_id, level_id));
 
 -- The newest row, a JSON object, goes out with every sign-in.
+-- Each player's stars for a designer's level, 1 to 5.
+CREATE TABLE LevelRating (
+  user_id INTEGER, level_id INTEGER, rating INTEGER, PRIMARY KEY (user_id, level_id));
+
+-- Which level each clone was made from.
+CREATE TABLE LevelClone (clone_id INTEGER PRIMARY KEY, source_id INTEGER);
+
+-- The JPEG that a designer sent with their level.
+CREATE TABLE Screenshot (level_id INTEGER PRIMARY KEY, jpeg BLOB);
+
 CREATE TABLE LoginMessage (id INTEGER PRIMARY KEY, message TEXT);
 
 -- Every accepted post. For reports and events this is all that is kept.
@@ -73,7 +84,12 @@ bool Create(const std::string& path) {
   Database::RemoveLogs(path);
   Database::RemoveLogs(draft);
   if (!content || !ReplaceFile(draft, *content)) return false;
-  if (!Database(draft).ExecuteScript(fmt::format("BEGIN; {} {} COMMIT", kTables, Triggers()))) {
+  // Every player of this server may try the level editor.
+  constexpr const char* kOpenEditor =
+      "REPLACE INTO app_config (prop, val) VALUES ('level_editor_available', '1'), "
+      "('level_rating', '1');";
+  if (!Database(draft).ExecuteScript(
+          fmt::format("BEGIN; {} {} {} COMMIT", kTables, Triggers(), kOpenEditor))) {
     return false;
   }
   return std::rename(draft.c_str(), path.c_str()) == 0;

@@ -95,6 +95,7 @@ void GameManager::SwitchToLevel() {
 void GameManager::RestartButtonTapped() {
   SolutionControl& control = solutions();
   if (LevelEditor::IsOn()) {
+    LevelEditor::instance->RestartButtonTapped();
     if (LevelEditor::IsEditing()) return;
     if (control.isRecordingSolution) return control.BeginRecordSolution();
   }

@@ -1,8 +1,11 @@
 #include "core/level/level_links.h"
 
 #include "core/game_manager.h"
+#include "data/db/rows.h"
 #include "data/local_db.h"
 #include "data/sync/content_sync.h"
+#include "editor/level_editor.h"
+#include "editor/menu/level_editor_menu.h"
 #include "platform/base/parse.h"
 #include "platform/services/deep_links.h"
 #include "screens/ui_manager.h"
@@ -12,8 +15,11 @@ namespace {
 
 constexpr auto kNowhere = std::string_view::npos;
 
-bool IsOwnLevel(const GameManager& game) {
-  return game.levelData && game.levelData->creator == game.localDB->user_id;
+// The row knows its creator by user id; the level text only by a name that anyone may share.
+bool IsOwnLevel(const GameManager& game, int level_id) {
+  const auto me = ParseInt(game.localDB->user_id);
+  const auto row = game.localDB->GetLevelForID(level_id);
+  return row && me && *me != 0 && row->creator == *me;
 }
 
 }  // namespace
@@ -61,8 +67,14 @@ void LevelLinks::HandleQueryString(const Parameters& parameters) {
 void LevelLinks::DidGetSpecificLevel(int level_id) {
   GameManager& game = *GameManager::instance;
   deepLinkLevelID = level_id;
-  game.SwitchToLevel(level_id, game.localDB->isWizard || IsOwnLevel(game));
-  if (IsOwnLevel(game)) UIManager::StateDidChange(GameState::levelEditor);
+  const bool own = IsOwnLevel(game, level_id);
+  if (LevelEditorMenu::instance) LevelEditorMenu::instance->Hide();
+  const bool designer = game.localDB->isWizard || game.localDB->isAdmin;
+  if (own) UIManager::StateDidChange(GameState::levelEditor);
+  game.SwitchToLevel(level_id, designer || own);
+  if (!LevelEditor::IsOn()) return;
+  LevelEditor::instance->Show();
+  if (own) LevelEditor::instance->PrepareForEditModeAndCheckRestrictions(true, false);
 }
 
 }  // namespace scoopwell

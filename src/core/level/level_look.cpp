@@ -55,7 +55,9 @@ void DressSurroundings(GameManager& game) {
 
 void ApplyLevelLook(GameManager& game) {
   const AdminSettingsView& admin = *AdminSettingsView::instance;
-  if (admin.themeButton->changed()) game.SetTheme(admin.themeButton->index());
+  // A stored entry that the theme list no longer has counts as its first.
+  const int themes = game.themePack ? static_cast<int>(game.themePack->themeList.size()) : 0;
+  if (admin.themeButton->changed()) game.SetTheme(admin.themeButton->ChosenOf(themes).value_or(0));
   ChooseColors(game, admin);
   DressSand(game, admin);
   DressSurroundings(game);

@@ -7,6 +7,7 @@
 #include "core/game_manager.h"
 #include "core/solution/solution_control.h"
 #include "data/local_db.h"
+#include "editor/level_editor.h"
 #include "platform/audio/audio_source.h"
 #include "platform/ui/animator.h"
 #include "play/ball/ball_script.h"
@@ -82,6 +83,7 @@ void GameManager::CatchBall(BallScript& ball, BasketScript& basket) {
   Log("level completed");
   if (solutions().isRecordingSolution) {
     solutions().EndRecordSolution(true);
+    if (LevelEditor::IsOn()) LevelEditor::instance->FinishRecording();
   } else {
     LevelCompleted();
   }

@@ -7,6 +7,7 @@
 #include "platform/base/device.h"
 #include "platform/services/hexfold_kit.h"
 #include "platform/storage/preferences.h"
+#include "screens/start/start_view.h"
 #include "screens/ui_manager.h"
 
 namespace scoopwell {
@@ -123,6 +124,7 @@ void Account::TakeRights(int admin_level) {
   db_.isBetaTester = admin_level & kBetaTester;
   Preferences::Get().SetInt("wizard", db_.isWizard);
   Preferences::Get().SetInt("is_beta_tester", db_.isBetaTester);
+  StartView::ShowLevelEditorButtonForWizards();
 }
 
 }  // namespace scoopwell

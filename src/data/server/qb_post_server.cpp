@@ -94,21 +94,27 @@ void QBPostServer::Post(const std::string& url, WWWFormWithChecksum form, Succes
        ended);
 }
 
-void QBPostServerNoChksum::Post(const std::string& url, WWWForm form, SuccessAction success) {
+void QBPostServerNoChksum::Post(const std::string& url, WWWForm form, SuccessAction success,
+                                FailAction fail) {
   if (debug()) Log("<color=#000055>QBPOSTServer->Post: {}</color>\n\n", url);
   WWWForm::Body body = form.Encode();
-  const auto ended = [form = std::move(form), success](const WebRequest& request) {
+  const auto ended = [form = std::move(form), success, fail](const WebRequest& request) {
     if (!request.succeeded()) {
       Log("<color=#770000>QBPOSTServer->Post: {}</color>\nFailed with error:{}", request.url,
           request.error);
+      if (fail) fail(request, form);
       return;
     }
     if (debug()) {
       Log("<color=#005500>QBPOSTServer->Result from {}</color>: \n\n{}\n", request.url,
           ReplyForLog(request));
     }
-    if (!success) return;
-    if (const auto reply = Reply::Parse(request.text)) success(*reply, form);
+    const auto reply = Reply::Parse(request.text);
+    if (!reply) {
+      if (fail) fail(request, form);
+    } else if (success) {
+      success(*reply, form);
+    }
   };
   Send("Post", url, {{"Content-Type", body.contentType}}, std::move(body.bytes), ended);
 }

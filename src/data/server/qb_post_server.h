@@ -28,9 +28,11 @@ void Post(const std::string& url, WWWFormWithChecksum form, SuccessAction succes
 namespace QBPostServerNoChksum {
 
 using SuccessAction = std::function<void(const Reply&, const WWWForm&)>;
+using FailAction = std::function<void(const WebRequest&, const WWWForm&)>;
 
-// `success` gets any reply that is JSON, unchecked. A failed transfer is only logged.
-void Post(const std::string& url, WWWForm form, SuccessAction success = {});
+// `success` gets any reply that is JSON, unchecked; `fail` a failed transfer or a reply that is
+// not.
+void Post(const std::string& url, WWWForm form, SuccessAction success = {}, FailAction fail = {});
 
 }  // namespace QBPostServerNoChksum
 

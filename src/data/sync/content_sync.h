@@ -37,6 +37,16 @@ class ContentSync : public Referable {
   // Brings the level of a deep link up to date, and opens it.
   void GetSpecificLevel(int level_id);
 
+  // --- designer_syncs.cpp. Each tells the designer menu when its list has changed.
+  // What every designer submitted lately.
+  void SyncShowroom();
+  // The signed-in designer's own levels, with their solutions.
+  void SyncMyLevels();
+  // The levels copied from this one, and the one it was copied from; the editor hears of them.
+  void GetLevelClones(int level_id);
+  // A copy for the signed-in designer, into the administrators' stage for them.
+  void CloneLevel(int level_id);
+
   // --- solution_downloads.cpp
   void GetSolutionQuietly(int level_id);
   // The player waits for it: the hint starts when it arrives, and a failure offers to try again.

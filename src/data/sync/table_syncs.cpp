@@ -9,6 +9,7 @@
 #include "platform/base/device.h"
 #include "platform/storage/database.h"
 #include "rewards/notifications/qb_notification_manager.h"
+#include "screens/start/start_view.h"
 #include "screens/ui_manager.h"
 
 namespace scoopwell {
@@ -90,7 +91,9 @@ void ContentSync::SyncAppConfig() {
       .User()
       .Send([this](const Reply& reply) {
         if (!reply.hasData()) return Log("app_config was up to date");
-        if (Apply(db_, kAppConfig, reply)) Log("app_config was updated");
+        if (!Apply(db_, kAppConfig, reply)) return;
+        Log("app_config was updated");
+        StartView::ShowLevelEditorButtonForWizards();
       });
 }
 

@@ -1,10 +1,24 @@
 #include "editor/admin/admin_settings_view.h"
 
+#include "core/camera/optimize_fps.h"
+#include "core/game_manager.h"
+#include "core/model/theme.h"
 #include "core/prefab_manager.h"
 #include "play/ball/ball_script.h"
 #include "rewards/skins/skin.h"
+#include "screens/game/tutorial_hand_script.h"
 
 namespace scoopwell {
+namespace {
+
+// An override that was off starts from its first entry.
+void Step(AdminButtonScript& button, int count, int step) {
+  const int from = button.changed() ? button.ChosenOf(count).value_or(0) : 0;
+  button.SetChanged(true);
+  button.SetIndex(((from + step) % count + count) % count);
+}
+
+}  // namespace
 
 void AdminSettingsView::OnCreate() {
   instance = this;
@@ -39,6 +53,13 @@ void AdminSettingsView::InitButtons() {
   }
 }
 
+std::vector<AdminButtonScript*> AdminSettingsView::AllButtons() const {
+  return {themeButton,       coldButton,       sandColorButton,  bevelColorButton, topColorButton,
+          bottomColorButton, frameColorButton, ballColorButton1, ballColorButton2, ballColorButton3,
+          bevelDepthButton,  skinButton,       faceButton,       UIButton,         solutionsButton,
+          gravelButton,      tutorialButton,   qualityButton};
+}
+
 std::optional<Color> AdminSettingsView::BallColorOverride(int colorIndex) const {
   const AdminButtonScript* buttons[] = {ballColorButton1, ballColorButton2, ballColorButton3};
   if (colorIndex < 0 || colorIndex >= std::ssize(buttons)) return std::nullopt;
@@ -54,6 +75,43 @@ Color AdminSettingsView::GetBallColor(int colorIndex) const {
   const Color color = ball->Get<BallScript>()->GetBallColor(colorIndex);
   ball->Destroy();
   return color;
+}
+
+void AdminSettingsView::StepTheme(int step) {
+  const int themes = GameManager::instance->themePack
+                         ? static_cast<int>(GameManager::instance->themePack->themeList.size())
+                         : 1;
+  Step(*themeButton, themes, step);
+  // A new theme brings its own colours.
+  for (AdminButtonScript* colour :
+       {sandColorButton, topColorButton, bottomColorButton, frameColorButton}) {
+    colour->SetChanged(false);
+  }
+}
+
+void AdminSettingsView::StepSkin(int step) { Step(*skinButton, kSkinCount, step); }
+void AdminSettingsView::StepGravel(int step) { Step(*gravelButton, CountOf<GravelType>(), step); }
+
+void AdminSettingsView::StepTutorial(int step) {
+  Step(*tutorialButton, CountOf<TutHand>(), step);
+  tutHand = static_cast<TutHand>(tutorialButton->index());
+  if (tutHand == TutHand::Off && TutorialHandScript::instance) TutorialHandScript::instance->Hide();
+}
+
+void AdminSettingsView::StepQuality(int step) {
+  // Quality counts up from High, so the next one down is two steps on.
+  Step(*qualityButton, 3, step > 0 ? 2 : 1);
+  if (OptimizeFPS::instance) {
+    OptimizeFPS::instance->UpdateForQuality(static_cast<Quality>(qualityButton->index()));
+  }
+}
+
+void AdminSettingsView::StepBevel(int step) {
+  Step(*bevelDepthButton, static_cast<int>(bevelDepth.size()), step);
+}
+
+void AdminSettingsView::ResetAllButtonTapped() {
+  for (AdminButtonScript* button : AllButtons()) button->SetChanged(false);
 }
 
 int AdminSettingsView::skinIndex() const { return skinButton->ChosenOf(kSkinCount).value_or(0); }

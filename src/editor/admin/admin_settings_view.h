@@ -7,6 +7,7 @@
 
 #include "editor/admin/admin_button_script.h"
 #include "platform/base/named_enum.h"
+#include "platform/ui/immediate/immediate_gui.h"
 
 namespace scoopwell {
 
@@ -15,9 +16,24 @@ SCOOPWELL_NAMED_ENUM(TutHand, Off, Pressed, Always);
 // What a cut throws up.
 SCOOPWELL_NAMED_ENUM(GravelType, On, Off, Sand, Dust, Lumps);
 
-class AdminSettingsView : public Component {
+// Its window is one of the immediate-mode toolkit's, opened from the settings screen.
+class AdminSettingsView : public ImmediateGui {
  public:
   static inline Ref<AdminSettingsView> instance;
+
+  void Show() { shown = true; }
+  void Hide() { shown = false; }
+  bool shown = false;
+
+  // Each turns its override on and steps its entry.
+  void StepTheme(int step);
+  void StepSkin(int step);
+  void StepGravel(int step);
+  void StepTutorial(int step);
+  // High, then Low, then Medium, as the quality steps down and wraps.
+  void StepQuality(int step);
+  void StepBevel(int step);
+  void ResetAllButtonTapped();
 
   static bool UI_is_turned_off() { return instance && instance->UIButton->changed(); }
 
@@ -29,6 +45,8 @@ class AdminSettingsView : public Component {
   int skinIndex() const;
 
   void OnCreate() override;
+
+  std::vector<AdminButtonScript*> AllButtons() const;
 
   bool camTiltOn = false;
   TutHand tutHand = TutHand::Off;
@@ -58,8 +76,13 @@ class AdminSettingsView : public Component {
   AdminButtonScript* tutorialButton = nullptr;
   AdminButtonScript* qualityButton = nullptr;
 
+ protected:
+  void Build() override;
+
  private:
   void InitButtons();
+  void SetupColorRow(const char* label, AdminButtonScript& button, Color own);
+  void SetupToggleRow(AdminButtonScript& button, const char* on, const char* off);
 };
 
 }  // namespace scoopwell

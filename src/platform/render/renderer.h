@@ -27,6 +27,10 @@ class Renderer : public Current<Renderer> {
   // The last frame drawn; empty when there is none.
   Bitmap Capture();
 
+  // Someone waits at the end of this frame for its picture: a host that draws only on demand
+  // draws this one.
+  bool frameWanted = false;
+
   Quality quality = Quality::High;
   // Whether the graphics interface is fit for more than `Quality::Low`, as OpenGL ES 3 is.
   bool capableInterface = true;

@@ -1,5 +1,6 @@
 #include "screens/layouts/game_canvas.h"
 
+#include "editor/menu/level_menu_pages.h"
 #include "platform/scene/node.h"
 #include "platform/ui/canvas.h"
 #include "rewards/daily/daily_layout.h"
@@ -39,6 +40,7 @@ void BuildGameCanvas(Node& node) {
   node.AddChild("SkinsView", BuildSkinsView);
   node.AddChild("OfflineAd", BuildOfflineAd);
   node.AddChild("SettingsView", BuildSettingsView);
+  node.AddChild("LevelMenuPages", BuildLevelMenuPages);
   node.AddChild("CreditsView", BuildCreditsView);
   node.AddChild("ShopView", BuildShopView);
   node.AddChild("DailyRewardView", BuildDailyRewardView);

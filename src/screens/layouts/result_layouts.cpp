@@ -2,6 +2,7 @@
 
 #include "core/math/qb_lerp.h"
 #include "data/player_data.h"
+#include "editor/rating/level_rating_request.h"
 #include "platform/audio/audio_source.h"
 #include "platform/render/picture.h"
 #include "platform/services/hexfold_kit.h"
@@ -223,6 +224,8 @@ void BuildLevelCompleteView(Node& node) {
   AddBanner(column, view);
   AddRewardCard(column, view);
   AddLeaderboard(column, view);
+  AddLevelRatingPanel(column);
+  AddLevelRatingPanel(column);
   AddVideoOffer(column, view);
   AddClaimButton(column, view);
   view.minigameLabel = &AddLabel(column, "", at::Size(310, 56), kOutlined);

@@ -117,6 +117,9 @@ void BuildSettingsView(Node& node) {
       .OnClick(&view, &View::CreditsButtonTapped);
   AddFooter(panel, view);
 
+  view.adminButton = &AddIconButton(zone, "admin", at::TopLeft(kIconButton, {70, 12}), "Eye", kInfo)
+                          .OnClick(&view, &View::AdminButtonTapped)
+                          .node();
   view.levelPickerButton =
       &AddIconButton(zone, "level-picker", at::TopLeft(kIconButton, {10, 12}), "Skip", kInfo)
            .OnClick(&view, &View::LevelPickerButtonTapped)

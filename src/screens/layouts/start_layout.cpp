@@ -84,6 +84,9 @@ void AddSideButtons(Node& zone, StartView& view) {
   ButtonScript& ladder = AddSideButton(right, "ladder", "Ladder");
   view.xpLadderButton = &ladder.OnClick(&view, &StartView::RewardLadderButtonTapped).node();
   view.ladderBadge = &AddBadge(ladder.rTRN->node(), "!").animator;
+  view.levelEditorButton = &AddSideButton(right, "editor", "Edit")
+                                .OnClick(&view, &StartView::LevelEditorButtonTapped)
+                                .node();
 }
 
 }  // namespace

@@ -14,6 +14,7 @@
 #include "data/text_forms.h"
 #include "editor/admin/admin_settings_view.h"
 #include "editor/level_editor.h"
+#include "editor/rating/level_rating_request.h"
 #include "platform/audio/audio_source.h"
 #include "platform/base/time.h"
 #include "platform/render/camera.h"
@@ -74,6 +75,11 @@ void LevelCompleteView::Show(int level_id) {
 
   // A level that is only being tried out leads nowhere and pays nothing.
   const auto level = game().localDB->GetLevelForID(level_id);
+  if (LevelRatingRequest* rating = LevelRatingRequest::instance) {
+    const bool wanted = level && LevelRatingRequest::IsWanted(*level);
+    rating->node().SetActive(wanted);
+    if (wanted) rating->Setup(level_id);
+  }
   if (LevelEditor::IsOn() || level_id == game().links().deepLinkLevelID || !level ||
       level->state != LocalDB::LevelState::Live) {
     continueButton->SetActive(false);

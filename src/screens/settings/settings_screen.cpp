@@ -7,6 +7,7 @@
 #include "core/sign_in_reminder.h"
 #include "data/local_db.h"
 #include "data/localization_manager.h"
+#include "editor/admin/admin_settings_view.h"
 #include "platform/audio/audio.h"
 #include "platform/audio/audio_source.h"
 #include "platform/base/device.h"
@@ -42,6 +43,10 @@ void SettingsView::OnStart() { versionLabel->SetText(Device::Get().appVersion())
 
 void SettingsView::Show() {
   levelPickerButton->SetActive(Device::Get().isDevelopment());
+  if (adminButton) {
+    adminButton->SetActive(Device::Get().isDevelopment() ||
+                           (GameManager::instance && GameManager::instance->localDB->isAdmin));
+  }
   gdprButton->SetActive(false);
   colorBlindButton->SetActive(GameGlobals::colorBlindOn);
   HexfoldKit::Get().AskIfPrivacyConsentApplies(
@@ -81,6 +86,10 @@ void SettingsView::GDPRButtonTapped() {
 void SettingsView::GPGSButtonTapped() { GameManager::instance->signInReminder().GPGSLogin(); }
 
 void SettingsView::CreditsButtonTapped() { CreditsView::instance->Show(); }
+
+void SettingsView::AdminButtonTapped() {
+  if (AdminSettingsView::instance) AdminSettingsView::instance->Show();
+}
 
 void SettingsView::LevelPickerButtonTapped() { Scene::Get().Load(kLevelPickerScene); }
 

@@ -41,6 +41,8 @@ class SettingsView : public ViewScript {
   void GPGSButtonTapped();
   void CreditsButtonTapped();
   void LevelPickerButtonTapped();
+  // Administrators', and in development builds.
+  void AdminButtonTapped();
   void ProgressOkTapped();
 
   SwitchButton* soundSwitch = nullptr;
@@ -50,6 +52,7 @@ class SettingsView : public ViewScript {
   Node* colorBlindButton = nullptr;
   Node* gdprButton = nullptr;
   Node* levelPickerButton = nullptr;
+  Node* adminButton = nullptr;
   Text* versionLabel = nullptr;
   Text* IDLabel = nullptr;
 

@@ -56,6 +56,7 @@ void StartView::Show() {
   ViewScript::Show();
   ShowWorld(true);
   skinsbutton->SetActive(QBTune::gameGlobalsRemoteTune.skinsShop);
+  if (levelEditorButton) levelEditorButton->SetActive(LevelEditorButtonVisible());
   if (!std::exchange(didSetup_, true)) {
     FindCurrentDefaultStageID();
     LookForNewLevels();
@@ -94,6 +95,29 @@ void StartView::ShowDailyButtons() {
 bool StartView::IsInFront() const { return active && UIManager::state == GameState::mainView; }
 
 bool StartView::TakesTaps() const { return IsInFront() && !hop->leadsToChest(); }
+
+bool StartView::LevelEditorButtonVisible() {
+  const LocalDB& db = *GameManager::instance->localDB;
+  if (Device::Get().isDevelopment()) return true;
+  switch (db.GetAppConfigInt("level_editor_available", 2)) {
+    case 0:
+      return false;
+    case 1:
+      return true;
+    default:
+      return db.isWizard;
+  }
+}
+
+void StartView::ShowLevelEditorButtonForWizards() {
+  if (instance && instance->levelEditorButton) {
+    instance->levelEditorButton->SetActive(LevelEditorButtonVisible());
+  }
+}
+
+void StartView::LevelEditorButtonTapped() {
+  UIManager::StateDidChange(GameState::levelEditorMenuView);
+}
 
 void StartView::ShowCurrent() {
   hop->Stop();

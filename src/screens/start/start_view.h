@@ -79,6 +79,12 @@ class StartView : public ViewScript {
   StageBanner* banner = nullptr;
   Text* levelLabel = nullptr;
   Node* skinsbutton = nullptr;
+  // Shown by the server's `level_editor_available`: 0 to nobody, 1 to all, 2 to designers.
+  Node* levelEditorButton = nullptr;
+  static bool LevelEditorButtonVisible();
+  // After the server's settings or the player's rights have changed.
+  static void ShowLevelEditorButtonForWizards();
+  void LevelEditorButtonTapped();
   Animator* playButtonAnim = nullptr;
   InsaneButtonScript* insaneButton = nullptr;
   Animator* shopBadge = nullptr;

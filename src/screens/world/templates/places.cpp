@@ -138,7 +138,8 @@ std::vector<Vec3> Place::PathPoints() const {
   return points;
 }
 
-// Inside the path's first bend, and near the bottom, where the view comes first.
-Vec3 Place::ScratchSpot() const { return {mirrored ? 4.6f : -4.6f, -9.2f, 0}; }
+// Inside the path's first bend, near the bottom, where the view comes first, and clear of the
+// tabs that slide in at the screen's left edge.
+Vec3 Place::ScratchSpot() const { return {mirrored ? 2.3f : -2.3f, -9.2f, 0}; }
 
 }  // namespace scoopwell

@@ -1,0 +1,144 @@
+// AdminSettingsView: its window, one row for each override. A lit row is on; "Reset" turns it off
+// and the game's own look comes back.
+
+#include <imgui.h>
+
+#include "core/camera/optimize_fps.h"
+#include "core/game_manager.h"
+#include "core/model/theme.h"
+#include "editor/admin/admin_settings_view.h"
+#include "platform/base/device.h"
+#include "platform/render/quality.h"
+#include "platform/ui/immediate/widgets.h"
+#include "rewards/skins/skin.h"
+
+namespace scoopwell {
+namespace {
+
+constexpr float kWindowWidth = 350;
+constexpr float kLabelWidth = 150;
+
+std::string QualityName(Quality quality) {
+  switch (quality) {
+    case Quality::High:
+      return "High";
+    case Quality::Medium:
+      return "Medium";
+    case Quality::Low:
+      return "Low";
+  }
+  return "";
+}
+
+const Theme* CurrentTheme() {
+  const GameManager* game = GameManager::instance;
+  return game && game->theme ? game->theme.get() : nullptr;
+}
+
+// "<" and ">" around a label, and "Reset" while the override is on. Gives -1, 0 or 1.
+int CycleRow(std::string_view id, const std::string& label, AdminButtonScript& button) {
+  int step = 0;
+  if (imgui::Button(fmt::format("<###{} <", id), 30)) step = -1;
+  imgui::SameLine(4);
+  if (button.changed()) imgui::BeginTinted(0x4CC94FFF);
+  imgui::Label(label, kLabelWidth);
+  if (button.changed()) imgui::EndTinted();
+  imgui::SameLine(4);
+  if (imgui::Button(fmt::format(">###{} >", id), 30)) step = 1;
+  if (button.changed()) {
+    imgui::SameLine();
+    if (imgui::Button(fmt::format("Reset###{} reset", id))) button.SetChanged(false);
+  }
+  return step;
+}
+
+}  // namespace
+
+void AdminSettingsView::SetupToggleRow(AdminButtonScript& button, const char* on, const char* off) {
+  bool value = button.changed();
+  if (imgui::Toggle(button.changed() ? on : off, value)) button.SetChanged(value);
+}
+
+void AdminSettingsView::SetupColorRow(const char* label, AdminButtonScript& button, Color own) {
+  const Color shown = button.ColorOr(own);
+  float rgb[3] = {shown.r, shown.g, shown.b};
+  ImGui::SetNextItemWidth(kLabelWidth + 40);
+  // Typing the colour that already shows leaves the override as it is.
+  if (ImGui::ColorEdit3(label, rgb, ImGuiColorEditFlags_DisplayHex)) {
+    const Color chosen{rgb[0], rgb[1], rgb[2], 1};
+    if (!button.changed() && chosen.ToHex() != own.ToHex()) button.SetChanged(true);
+    if (button.changed()) button.SetColor(chosen);
+  }
+  if (button.changed()) {
+    imgui::SameLine();
+    if (imgui::Button(fmt::format("Reset##{}", label))) button.SetChanged(false);
+  }
+}
+
+void AdminSettingsView::Build() {
+  if (!shown) return;
+  const Vec2 screen = Device::Get().screenSize;
+  frame.scale = std::min(screen.x / (kWindowWidth + 20), 3.f);
+  frame.offset = {0, 0};
+  ImGui::SetNextWindowPos({10, 60}, ImGuiCond_Always);
+  ImGui::SetNextWindowSizeConstraints({kWindowWidth, 100},
+                                      {kWindowWidth, screen.y / frame.scale - 80});
+  ImGui::Begin("Look overrides###Admin", nullptr,
+               ImGuiWindowFlags_NoCollapse | ImGuiWindowFlags_AlwaysAutoResize |
+                   ImGuiWindowFlags_NoMove | ImGuiWindowFlags_NoSavedSettings);
+  const Theme* theme = CurrentTheme();
+  const Theme own = theme ? *theme : Theme();
+
+  if (int step =
+          CycleRow("theme", fmt::format("THEME: {}", themeButton->ChosenOf(1000).value_or(0)),
+                   *themeButton)) {
+    StepTheme(step);
+  }
+  SetupToggleRow(*coldButton, own.isCold ? "WARM" : "COLD", own.isCold ? "COLD" : "WARM");
+  SetupColorRow("Sand", *sandColorButton, own.sandColor);
+  SetupColorRow("Bevel", *bevelColorButton, own.sandColor);
+  SetupColorRow("Top", *topColorButton, own.backgroundColor1);
+  SetupColorRow("Bottom", *bottomColorButton, own.backgroundColor2);
+  SetupColorRow("Frame", *frameColorButton, own.frameColor);
+  SetupColorRow("Ball 1", *ballColorButton1, GetBallColor(0));
+  SetupColorRow("Ball 2", *ballColorButton2, GetBallColor(1));
+  SetupColorRow("Ball 3", *ballColorButton3, GetBallColor(2));
+  const int bevel = bevelDepthButton->ChosenOf(static_cast<int>(bevelDepth.size())).value_or(0);
+  if (int step =
+          CycleRow("bevel", fmt::format("BEVEL: {:g}", bevelDepth[bevel]), *bevelDepthButton)) {
+    StepBevel(step);
+  }
+  if (int step =
+          CycleRow("skin", std::string(SkinName(static_cast<Skin>(skinIndex()))), *skinButton)) {
+    StepSkin(step);
+  }
+  SetupToggleRow(*faceButton, "FACE OVERRIDE", "FACE DEFAULT");
+  SetupToggleRow(*UIButton, "UI HIDDEN", "UI VISIBLE");
+  SetupToggleRow(*solutionsButton, "∞ Solutions ON", "∞ Solutions OFF");
+  const int gravel = gravelButton->ChosenOf(CountOf<GravelType>()).value_or(0);
+  if (int step =
+          CycleRow("gravel", "Gravel: " + NameOf(static_cast<GravelType>(gravel)), *gravelButton)) {
+    StepGravel(step);
+  }
+  if (int step = CycleRow("hand", "Hand:" + NameOf(tutHand), *tutorialButton)) StepTutorial(step);
+  const Quality quality =
+      qualityButton->changed()
+          ? static_cast<Quality>(qualityButton->ChosenOf(3).value_or(0))
+          : (OptimizeFPS::instance ? OptimizeFPS::instance->quality : Quality::High);
+  if (int step = CycleRow("quality", "QUALITY: " + QualityName(quality), *qualityButton)) {
+    StepQuality(step);
+  }
+  imgui::Space(6);
+  if (imgui::Button("Reset all")) ResetAllButtonTapped();
+  imgui::SameLine();
+  if (imgui::PrimaryButton("Close##admin", 100)) {
+    Hide();
+    // The next build of the board shows the new look.
+    if (GameManager::instance && GameManager::instance->levelData) {
+      GameManager::instance->RestartLevel();
+    }
+  }
+  ImGui::End();
+}
+
+}  // namespace scoopwell

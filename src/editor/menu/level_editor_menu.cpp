@@ -1,0 +1,468 @@
+#include "editor/menu/level_editor_menu.h"
+
+#include <imgui.h>
+
+#include <array>
+
+#include "core/game_globals.h"
+#include "core/game_manager.h"
+#include "core/model/level_text.h"
+#include "core/solution/solution.h"
+#include "core/solution/solution_text.h"
+#include "core/solution/string_compressor.h"
+#include "data/account/account.h"
+#include "data/db/designer_cursors.h"
+#include "data/local_db.h"
+#include "data/server/qb_post_server.h"
+#include "data/sync/content_sync.h"
+#include "editor/level_editor.h"
+#include "editor/menu/level_menu_pages.h"
+#include "platform/base/date_time.h"
+#include "platform/base/device.h"
+#include "platform/base/log.h"
+#include "platform/base/parse.h"
+#include "platform/base/time.h"
+#include "platform/storage/preferences.h"
+#include "platform/ui/immediate/widgets.h"
+#include "screens/ui_manager.h"
+
+namespace scoopwell {
+namespace {
+
+constexpr std::string_view kDisclaimerKey = "accepted_disclaimer";
+constexpr char kWindowTitle[] = "Level Menu###LevelMenu";
+// The designer who may reach back furthest when syncing their levels.
+constexpr int kDeveloperAccount = 1;
+constexpr int kDeveloperSyncDays = 500;
+constexpr int kDesignerSyncDays = 20;
+constexpr float kRowHeight = 26;
+constexpr ImU32 kSkyTop = IM_COL32(0x8F, 0xD3, 0xF4, 0xFF);
+constexpr ImU32 kSkyBottom = IM_COL32(0xF6, 0xD9, 0x9C, 0xFF);
+
+GameManager& Game() { return *GameManager::instance; }
+
+struct LevelTimes {
+  std::string day;
+  std::string time;
+};
+
+// The server's time of a change, in UTC, as the designer's own day and hour.
+LevelTimes TimesOf(std::string_view last_change) {
+  const std::string text = last_change.empty() ? "2020-10-07 00:00:00" : std::string(last_change);
+  const std::optional<DateTime> utc = DateTime::Parse(text);
+  const WallClock& clock = WallClock::Get();
+  // The zone's offset, in whole minutes.
+  const double offset = std::round(clock.Now().SecondsSince(clock.UtcNow()) / 60) * 60;
+  const std::string local = utc ? utc->AddSeconds(offset).ToString() : text;
+  return {local.substr(0, 10), local.size() >= 16 ? local.substr(11, 5) : ""};
+}
+
+std::string DayHeading(const std::string& day) {
+  const DateTime now = WallClock::Get().Now();
+  if (day == now.ToDateString()) return "Today";
+  if (day == now.AddSeconds(-DateTime::kSecondsPerDay).ToDateString()) return "Yesterday";
+  return day;
+}
+
+// The name in the level's text, or else its creator's id.
+std::string CreatorName(const rows::Level& level) {
+  const auto text = ReadLevelText(level.leveldata);
+  return text && !text->creator.empty() ? text->creator : std::to_string(level.creator);
+}
+
+std::string StateLabel(LocalDB::LevelState state) {
+  switch (state) {
+    case LocalDB::LevelState::New:
+      return "Editing";
+    case LocalDB::LevelState::InReview:
+      return "In review";
+    case LocalDB::LevelState::Live:
+      return "Live";
+    case LocalDB::LevelState::Removed:
+      return "Not qualified";
+    case LocalDB::LevelState::Ready:
+      return "Ready";
+  }
+  return "";
+}
+
+}  // namespace
+
+void LevelEditorMenu::OnCreate() {
+  if (!instance) instance = this;
+}
+
+void LevelEditorMenu::Show() {
+  menuEnabled = true;
+  LocalDB& db = *Game().localDB;
+  if (db.isWizard || db.isAdmin) {
+    db.sync().SyncMyLevels();
+    db.sync().SyncShowroom();
+  } else {
+    Log("User is not logged in as wizard yet");
+  }
+  listStale_ = true;
+  updateAvailable = db.IsUpdateAvailable();
+  acceptedDisclaimer = Preferences::Get().GetInt(kDisclaimerKey, 0) == 1;
+  includeMyPublished_ = Preferences::Get().GetInt("include-my-published1", 1);
+  problem.clear();
+  if (GameGlobals::levelEditorUI && LevelMenuPages::instance) {
+    menuEnabled = false;
+    LevelMenuPages::instance->ShowCurrentPage();
+  }
+}
+
+void LevelEditorMenu::RefreshPages() {
+  if (GameGlobals::levelEditorUI && LevelMenuPages::instance && LevelMenuPages::instance->active) {
+    LevelMenuPages::instance->ShowCurrentPage();
+  }
+}
+
+std::string LevelEditorMenu::LoginDescription() const {
+  const LocalDB& db = *Game().localDB;
+  return fmt::format(
+      "You need to login to access the Level Editor. \nContact {} if you do not have an "
+      "account, and let us know your user-ID: {}",
+      db.GetAppConfigString("designer_contact", "the studio"), db.user_id);
+}
+
+std::vector<LevelEditorMenu::Row> LevelEditorMenu::ListRows() {
+  LocalDB& db = *Game().localDB;
+  const bool showroom = searchSelection == SearchSelection::showRoom;
+  if (listStale_) {
+    listStale_ = false;
+    switch (searchSelection) {
+      case SearchSelection::myLevels:
+        levels_ = db.GetLevelsByCreator(ParseInt(db.user_id).value_or(0), includeMyPublished_);
+        break;
+      case SearchSelection::showRoom:
+        levels_ = db.GetShowroomLevels();
+        break;
+      case SearchSelection::stages:
+        levels_ = stageList_.empty()
+                      ? std::vector<rows::Level>()
+                      : db.GetStageLevelsLiveAndInReview(stageList_[stage_index_].id);
+        break;
+      case SearchSelection::advanced:
+        levels_ = db.GetLevelsForID(ParseInt(input_level_id_).value_or(0));
+        break;
+    }
+  }
+  const bool numbered = searchSelection == SearchSelection::stages;
+  int number = 0;
+  std::vector<Row> rows;
+  std::string day;
+  for (const rows::Level& level : levels_) {
+    const LevelTimes times = TimesOf(level.last_change);
+    std::string text = showroom ? times.time + " • " + CreatorName(level) : StateLabel(level.state);
+    if (numbered) text = fmt::format("{}. {}", ++number, CreatorName(level));
+    Row row{level.id, std::move(text), {}};
+    if (showroom && std::exchange(day, times.day) != times.day) row.heading = DayHeading(times.day);
+    rows.push_back(std::move(row));
+  }
+  return rows;
+}
+
+void LevelEditorMenu::Hide() {
+  menuEnabled = false;
+  password.clear();
+  if (LevelMenuPages::instance && LevelMenuPages::instance->active) {
+    LevelMenuPages::instance->Hide();
+  }
+}
+
+void LevelEditorMenu::SetupWindowRect() {
+  const Vec2 screen = Device::Get().screenSize;
+  const float aspect = screen.x / screen.y;
+  nativeWidth_ = aspect < 0.5f ? 375 : aspect * 750;
+  nativeHeight_ = nativeWidth_ / aspect;
+  frame.scale = screen.x * 0.9f / nativeWidth_;
+  frame.offset = {10, screen.x * 0.05f / nativeWidth_};
+}
+
+void LevelEditorMenu::Build() {
+  if (!menuEnabled) return;
+  SetupWindowRect();
+  // The board is cleared while the menu is open: a warm sky stands behind it instead.
+  const ImVec2 screen = ImGui::GetIO().DisplaySize;
+  ImGui::GetBackgroundDrawList()->AddRectFilledMultiColor(
+      {-frame.offset.x, -frame.offset.y}, screen, kSkyTop, kSkyTop, kSkyBottom, kSkyBottom);
+  const float top = 75;
+  ImGui::SetNextWindowPos({0, top}, ImGuiCond_Always);
+  ImGui::SetNextWindowSize({nativeWidth_, nativeHeight_ - top - 20}, ImGuiCond_Always);
+  ImGui::Begin(kWindowTitle, nullptr,
+               ImGuiWindowFlags_NoCollapse | ImGuiWindowFlags_NoMove | ImGuiWindowFlags_NoResize |
+                   ImGuiWindowFlags_NoSavedSettings);
+  LocalDB& db = *Game().localDB;
+  if (updateAvailable) {
+    imgui::WrappedLabel(
+        "You need to update to version " + db.GetAppConfigString("app_store_version", ""), 300);
+  } else if (showDisclaimer) {
+    ShowDisclaimerPage();
+  } else if (!db.IsSignedIn() || (!db.isWizard && !db.isAdmin)) {
+    ShowLogin();
+  } else {
+    SetupLevelMenu();
+  }
+  imgui::Space(10);
+  if (imgui::Button("Back", 90)) {
+    Hide();
+    UIManager::instance->BackButtonTapped();
+  }
+  ImGui::End();
+}
+
+void LevelEditorMenu::ShowDisclaimerPage() {
+  imgui::Label("Disclaimer");
+  imgui::Space(10);
+  bool ticked = acceptedDisclaimer;
+  ImGui::PushTextWrapPos(ImGui::GetCursorPosX() + 330);
+  if (imgui::Toggle("I accept##disclaimer", ticked) && ticked) {
+    // Un-ticking later takes nothing back.
+    Preferences::Get().SetInt(kDisclaimerKey, 1);
+  }
+  acceptedDisclaimer = ticked;
+  imgui::WrappedLabel(kDisclaimer, 330);
+  ImGui::PopTextWrapPos();
+  imgui::Space(10);
+  if (imgui::PrimaryButton("OK", 330, 30) && acceptedDisclaimer) {
+    showDisclaimer = false;
+    NewLevel();
+  }
+}
+
+void LevelEditorMenu::ShowLogin() {
+  imgui::Space(10);
+  imgui::Label("Name:", 80);
+  imgui::SameLine();
+  imgui::TextEntry("Name", username, 200);
+  imgui::Label("Password:", 80);
+  imgui::SameLine();
+  imgui::TextEntry("Password", password, 200, /*masked=*/true);
+  imgui::Space(6);
+  if (loggingIn) {
+    imgui::Label("Logging in... ");
+  } else if (imgui::PrimaryButton("Login", 130)) {
+    SubmitLogin();
+  }
+  if (!problem.empty()) imgui::WrappedLabel(problem, 330);
+  imgui::Space(10);
+  imgui::WrappedLabel(LoginDescription(), 340);
+}
+
+void LevelEditorMenu::SubmitLogin() {
+  WWWFormWithChecksum form;
+  form.AddField("email", username);
+  form.AddField("password", password);
+  // The password serves this request only.
+  password.clear();
+  loggingIn = true;
+  problem.clear();
+  QBPostServer::Post(
+      Game().localDB->server_url + "login_with_email.php", std::move(form),
+      Bind(this, &LevelEditorMenu::DidLogin),
+      Bind(this, [this](const WebRequest&, const WWWFormWithChecksum&) { LoginFailed(); }));
+}
+
+void LevelEditorMenu::LoginFailed() {
+  loggingIn = false;
+  problem = "Could not reach the server. Please try again.";
+  RefreshPages();
+}
+
+void LevelEditorMenu::DidLogin(const Reply& reply, const WWWFormWithChecksum&) {
+  loggingIn = false;
+  if (!reply.ok()) {
+    problem = "That e-mail and password did not match an account.";
+    return RefreshPages();
+  }
+  const Reply userinfo = reply["userinfo"];
+  Log("Logged in as a different user, need to resync levels to get my levels");
+  const bool developer = userinfo["user_id"].Int() == kDeveloperAccount;
+  RewindCursor(kMyLevelsCursorKey, developer ? kDeveloperSyncDays : kDesignerSyncDays);
+  LocalDB& db = *Game().localDB;
+  db.account().DidLogin(userinfo);
+  db.sync().SyncMyLevels();
+  // The menu turns to the lists at once, so they are fetched at once too.
+  db.sync().SyncShowroom();
+  listStale_ = true;
+  RefreshPages();
+}
+
+void LevelEditorMenu::SetupLevelMenu() {
+  static constexpr std::array<std::string_view, 4> kTabs{"My Levels", "Showroom", "All Stages",
+                                                         "Admin"};
+  const bool admin = Game().localDB->isAdmin;
+  const std::span<const std::string_view> tabs(kTabs.data(), admin ? 4 : 2);
+  const float tabWidth = (nativeWidth_ - 30) / static_cast<float>(tabs.size()) - 4;
+  const int tab = imgui::Toolbar(tabs, static_cast<int>(searchSelection), tabWidth);
+  if (tab >= 0 && tab != static_cast<int>(searchSelection)) {
+    searchSelection = static_cast<SearchSelection>(tab);
+    listStale_ = true;
+  }
+  if (searchSelection == SearchSelection::myLevels) {
+    bool include = includeMyPublished_ == 1;
+    if (imgui::Toggle("Include published levels", include)) {
+      includeMyPublished_ = include;
+      Preferences::Get().SetInt("include-my-published1", includeMyPublished_);
+      listStale_ = true;
+    }
+  }
+  if (searchSelection == SearchSelection::stages) SetupStagePicker();
+  if (searchSelection == SearchSelection::advanced) SetupSearch();
+  const bool showroom = searchSelection == SearchSelection::showRoom;
+  const std::vector<Row> rows = ListRows();
+  ImGui::BeginChild("levels", {nativeWidth_ - 20, std::max(120.f, nativeHeight_ - 330)}, true);
+  if (rows.empty() && showroom) {
+    imgui::WrappedLabel("No levels found.", 320);
+  } else if (rows.empty()) {
+    imgui::WrappedLabel(
+        "Welcome to the Level Editor.\n\nStart creating your first level by tapping 'New "
+        "Level' below.",
+        320);
+  }
+  for (const Row& row : rows) {
+    if (!row.heading.empty()) imgui::Label(row.heading);
+    if (imgui::Button(std::to_string(row.level_id), 70, kRowHeight - 4)) {
+      OpenLevel(row.level_id);
+      break;
+    }
+    imgui::SameLine();
+    imgui::Label(row.text);
+  }
+  ImGui::EndChild();
+  imgui::Space(6);
+  if (creatingLevel) {
+    imgui::Label("Creating your level...");
+  } else if (imgui::PrimaryButton("New Level", nativeWidth_ - 30, 34)) {
+    if (acceptedDisclaimer) {
+      NewLevel();
+    } else {
+      showDisclaimer = true;
+    }
+  }
+  if (!problem.empty()) imgui::WrappedLabel(problem, 330);
+}
+
+void LevelEditorMenu::SetupStagePicker() {
+  static constexpr std::array<std::string_view, 4> kPickers{"Default", "Insane", "Daily",
+                                                            "Creative"};
+  imgui::Label("Picker:");
+  imgui::SameLine();
+  const int picked = imgui::Toolbar(kPickers, picker_id_ - 1, 0);
+  if (picked >= 0 && picked + 1 != picker_id_) {
+    picker_id_ = picked + 1;
+    stageList_ = Game().localDB->GetStages(picker_id_);
+    stage_index_ = 0;
+    listStale_ = true;
+  }
+  if (stageList_.empty()) return;
+  const int count = std::ssize(stageList_);
+  const auto move = [&](int to) {
+    stage_index_ = std::clamp(to, 0, count - 1);
+    listStale_ = true;
+  };
+  if (imgui::Button("<<###stages <<", 28)) move(stage_index_ - 10);
+  imgui::SameLine(2);
+  if (imgui::Button("<###stages <", 28)) move(stage_index_ - 1);
+  imgui::SameLine();
+  imgui::Label(fmt::format("{}. {}", stage_index_ + 1, stageList_[stage_index_].title), 150);
+  if (stage_index_ + 1 < count) {
+    imgui::SameLine();
+    if (imgui::Button(">###stages >", 28)) move(stage_index_ + 1);
+  }
+  if (stage_index_ < count - 10) {
+    imgui::SameLine(2);
+    if (imgui::Button(">>###stages >>", 28)) move(stage_index_ + 10);
+  }
+  if (stage_index_ < count - 11) {
+    imgui::SameLine(2);
+    if (imgui::Button(">>>###stages >>>", 38)) move(count - 1);
+  }
+}
+
+void LevelEditorMenu::SetupSearch() {
+  imgui::Label("Enter level ID:");
+  imgui::SameLine();
+  imgui::TextEntry("level id", input_level_id_, 100);
+  imgui::SameLine();
+  if (imgui::Button("Search", 80) || ImGui::IsKeyPressed(ImGui::GetKeyIndex(ImGuiKey_Enter))) {
+    HandleSearchLevel();
+  }
+}
+
+// From the device, or else from the server.
+void LevelEditorMenu::HandleSearchLevel() {
+  listStale_ = true;
+  const int level_id = ParseInt(input_level_id_).value_or(0);
+  if (level_id <= 0 || !Game().localDB->GetLevelsForID(level_id).empty()) return;
+  Game().localDB->sync().GetLevel(level_id, Bind(this, [this](int, bool) { listStale_ = true; }));
+}
+
+void LevelEditorMenu::OpenLevel(int level_id) {
+  GameManager& game = Game();
+  LevelEditor& editor = *LevelEditor::instance;
+  UIManager::StateDidChange(GameState::levelEditor);
+  if (auto row = game.localDB->GetLevelForID(level_id)) {
+    game.level = std::make_shared<rows::Level>(*row);
+  }
+  game.SwitchToLevel(level_id, true);
+  editor.Show();
+  editor.PrepareForEditModeAndCheckRestrictions(true, false);
+  if (editor.editorMode == EditorMode::Edit) game.PausePhysics();
+  Hide();
+}
+
+void LevelEditorMenu::NewLevel() {
+  LocalDB& db = *Game().localDB;
+  auto level = std::make_shared<LevelData>();
+  level->creator = db.account().username;
+  level->discreteBalls = false;
+  level->halfTimeStep = false;
+  level->zoomToFit = 6;
+  level->bannerAd = true;
+  const std::string solution = WriteSolutionText(Solution());
+  WWWForm form;
+  form.AddField("frameCount", static_cast<int>(Time::Get().frame()));
+  form.AddField("user_id", db.user_id);
+  form.AddField("leveldata", WriteLevelText(*level));
+  form.AddField("solution", solution);
+  form.AddField("solution_zip", StringCompressor::CompressString(solution));
+  form.AddField("level_id", 0);
+  form.AddField("user_id", db.user_id);
+  form.AddField("state", 0);
+  Game().levelData = level;
+  creatingLevel = true;
+  problem.clear();
+  QBPostServerNoChksum::Post(db.server_url + "wizards/upload_level.php", std::move(form),
+                             Bind(this, &LevelEditorMenu::DidCreateLevel));
+}
+
+void LevelEditorMenu::DidCreateLevel(const Reply& reply, const WWWForm&) {
+  creatingLevel = false;
+  if (reply["error"].isNull() || reply["error"].Int(-1) != 0) {
+    problem = "The server did not make the level. Please try again.";
+    return;
+  }
+  Log("Did upload level:{}", reply.Json());
+  GameManager& game = Game();
+  LocalDB& db = *game.localDB;
+  const int level_id = reply["level_id"].Int();
+  db.InsertNewLevel(level_id, 0, static_cast<float>(reply["sort_order"].Int()),
+                    LocalDB::LevelState::New);
+  LevelData fresh;
+  fresh.creator = db.account().username;
+  fresh.discreteBalls = false;
+  fresh.halfTimeStep = false;
+  fresh.level_id = level_id;
+  db.UpdateLevelData(level_id, WriteLevelText(fresh), 0);
+  UIManager::StateDidChange(GameState::levelEditor);
+  game.SwitchToLevel(level_id, true);
+  LevelEditor& editor = *LevelEditor::instance;
+  editor.Show();
+  editor.PrepareForEditModeAndCheckRestrictions(true, false);
+  editor.editorMode = EditorMode::Edit;
+  Hide();
+}
+
+}  // namespace scoopwell

@@ -1,0 +1,321 @@
+#include "platform/ui/immediate/immediate_gui.h"
+
+#include <imgui.h>
+#include <imgui_internal.h>
+
+#include <algorithm>
+#include <cstring>
+
+#include "platform/base/device.h"
+#include "platform/base/log.h"
+#include "platform/base/package.h"
+#include "platform/base/time.h"
+#include "platform/input/input.h"
+#include "platform/render/painter.h"
+
+namespace scoopwell {
+namespace {
+
+// The text size in window units, and the step below which a new scale keeps the old glyphs.
+constexpr float kFontSize = 14;
+constexpr float kFontRescaleStep = 0.02f;
+// What a frame of no measured length counts as, in seconds.
+constexpr float kFallbackFrame = 1.f / 60;
+// A window that fits its content takes its new size, and may move, a frame or two after the
+// content changed: its widgets are listed once they have stood still this long.
+constexpr int kSettlingFrames = 2;
+
+// Quicksand lacks the dash, the bullet and the arrows that the editor's texts use.
+constexpr ImWchar kExtraGlyphs[] = {0x2013, 0x2013, 0x2022, 0x2022, 0x2190,
+                                    0x2193, 0x221E, 0x221E, 0};
+
+constexpr Key kMappedKeys[] = {Key::Tab,       Key::Left,   Key::Right,  Key::Up,
+                               Key::Down,      Key::Home,   Key::End,    Key::Delete,
+                               Key::Backspace, Key::Return, Key::Escape, Key::Space};
+
+ImVec4 Rgb(unsigned rgb, float alpha = 1) {
+  return {((rgb >> 16) & 0xff) / 255.f, ((rgb >> 8) & 0xff) / 255.f, (rgb & 0xff) / 255.f, alpha};
+}
+
+// Cream panels with dark brown text, tan buttons and green for what is chosen, as the game's
+// own screens are.
+void ApplyGameStyle(ImGuiStyle& style) {
+  style.WindowRounding = 10;
+  style.ChildRounding = 8;
+  style.FrameRounding = 7;
+  style.GrabRounding = 7;
+  style.PopupRounding = 8;
+  style.ScrollbarRounding = 7;
+  style.WindowBorderSize = 2;
+  style.FrameBorderSize = 1;
+  style.WindowPadding = {8, 8};
+  style.FramePadding = {7, 4};
+  style.ItemSpacing = {5, 5};
+  style.GrabMinSize = 14;
+  style.ScrollbarSize = 12;
+  style.WindowTitleAlign = {0.5f, 0.5f};
+  ImVec4* colors = style.Colors;
+  const ImVec4 brown = Rgb(0x4A2F1B);
+  const ImVec4 green = Rgb(0x4CC94F);
+  colors[ImGuiCol_Text] = brown;
+  colors[ImGuiCol_TextDisabled] = Rgb(0xA08A74);
+  colors[ImGuiCol_WindowBg] = Rgb(0xFFF6E3);
+  colors[ImGuiCol_ChildBg] = Rgb(0xFBEBCB);
+  colors[ImGuiCol_PopupBg] = Rgb(0xFFF6E3);
+  colors[ImGuiCol_Border] = Rgb(0x8A5A32);
+  colors[ImGuiCol_BorderShadow] = {0, 0, 0, 0};
+  colors[ImGuiCol_FrameBg] = Rgb(0xFFFFFF);
+  colors[ImGuiCol_FrameBgHovered] = Rgb(0xFFF1D0);
+  colors[ImGuiCol_FrameBgActive] = Rgb(0xFFE4A8);
+  colors[ImGuiCol_TitleBg] = Rgb(0xE9B872);
+  colors[ImGuiCol_TitleBgActive] = Rgb(0xE9B872);
+  colors[ImGuiCol_TitleBgCollapsed] = Rgb(0xE9B872);
+  colors[ImGuiCol_ScrollbarBg] = Rgb(0xF6E6C6);
+  colors[ImGuiCol_ScrollbarGrab] = Rgb(0xC9A27A);
+  colors[ImGuiCol_ScrollbarGrabHovered] = Rgb(0xB88D62);
+  colors[ImGuiCol_ScrollbarGrabActive] = brown;
+  colors[ImGuiCol_CheckMark] = Rgb(0x2E9E33);
+  colors[ImGuiCol_SliderGrab] = Rgb(0x3F9BFF);
+  colors[ImGuiCol_SliderGrabActive] = Rgb(0x2C7AD6);
+  colors[ImGuiCol_Button] = Rgb(0xF3D9A8);
+  colors[ImGuiCol_ButtonHovered] = Rgb(0xF8E5BF);
+  colors[ImGuiCol_ButtonActive] = green;
+  colors[ImGuiCol_Header] = green;
+  colors[ImGuiCol_HeaderHovered] = Rgb(0x74D777);
+  colors[ImGuiCol_HeaderActive] = green;
+  colors[ImGuiCol_Separator] = Rgb(0xC9A27A);
+  colors[ImGuiCol_TextSelectedBg] = Rgb(0xFFD23F, 0.6f);
+}
+
+Color ToColor(ImU32 packed) {
+  return Color::FromBytes(static_cast<int>(packed & 0xff), static_cast<int>((packed >> 8) & 0xff),
+                          static_cast<int>((packed >> 16) & 0xff),
+                          static_cast<int>((packed >> 24) & 0xff));
+}
+
+// A label without the hidden part that keeps two widgets of the same text apart.
+std::string_view Visible(std::string_view label) {
+  return label.substr(0, std::min(label.find("##"), label.size()));
+}
+
+// What scripts call a widget: the part after "###" when there is one, else what it shows.
+std::string_view ControlName(std::string_view label) {
+  const std::size_t named = label.find("###");
+  return named == std::string_view::npos ? Visible(label) : label.substr(named + 3);
+}
+
+class ContextScope {
+ public:
+  explicit ContextScope(ImGuiContext* context) : previous_(ImGui::GetCurrentContext()) {
+    ImGui::SetCurrentContext(context);
+  }
+  ~ContextScope() { ImGui::SetCurrentContext(previous_); }
+
+ private:
+  ImGuiContext* previous_;
+};
+
+}  // namespace
+
+struct ImmediateGui::Shared {
+  TexturePtr atlas;
+};
+
+ImmediateGui::ImmediateGui() : shared_(std::make_unique<Shared>()) {
+  ImGuiContext* previous = ImGui::GetCurrentContext();
+  context_ = ImGui::CreateContext();
+  ImGuiIO& io = ImGui::GetIO();
+  io.IniFilename = nullptr;
+  io.LogFilename = nullptr;
+  io.ConfigWindowsMoveFromTitleBarOnly = false;
+  // Our key numbers all fit the toolkit's table of 512.
+  static_assert(static_cast<int>(Key::LeftAlt) < 512);
+  io.KeyMap[ImGuiKey_Tab] = static_cast<int>(Key::Tab);
+  io.KeyMap[ImGuiKey_LeftArrow] = static_cast<int>(Key::Left);
+  io.KeyMap[ImGuiKey_RightArrow] = static_cast<int>(Key::Right);
+  io.KeyMap[ImGuiKey_UpArrow] = static_cast<int>(Key::Up);
+  io.KeyMap[ImGuiKey_DownArrow] = static_cast<int>(Key::Down);
+  io.KeyMap[ImGuiKey_Home] = static_cast<int>(Key::Home);
+  io.KeyMap[ImGuiKey_End] = static_cast<int>(Key::End);
+  io.KeyMap[ImGuiKey_Delete] = static_cast<int>(Key::Delete);
+  io.KeyMap[ImGuiKey_Backspace] = static_cast<int>(Key::Backspace);
+  io.KeyMap[ImGuiKey_Enter] = static_cast<int>(Key::Return);
+  io.KeyMap[ImGuiKey_Escape] = static_cast<int>(Key::Escape);
+  io.KeyMap[ImGuiKey_Space] = static_cast<int>(Key::Space);
+  ApplyGameStyle(ImGui::GetStyle());
+  ImGui::SetCurrentContext(previous);
+}
+
+ImmediateGui::~ImmediateGui() {
+  if (context_) ImGui::DestroyContext(context_);
+}
+
+void ImmediateGui::OnDestroy() {
+  controls_.clear();
+  texts_.clear();
+  windows_.clear();
+}
+
+Vec2 ImmediateGui::ToScreen(Vec2 units) const {
+  const Vec2 fromTop = frame.offset + units * frame.scale;
+  return {fromTop.x, Device::Get().screenSize.y - fromTop.y};
+}
+
+Vec2 ImmediateGui::ToUnits(Vec2 screen) const {
+  const Vec2 fromTop{screen.x, Device::Get().screenSize.y - screen.y};
+  return (fromTop - frame.offset) / frame.scale;
+}
+
+void ImmediateGui::NoteControl(std::string_view label, Vec2 minUnits, Vec2 maxUnits) {
+  const std::string_view name = ControlName(label);
+  // A window that fits itself to its content shows only once it has been measured.
+  if (name.empty() || !ImGui::IsItemVisible() || ImGui::GetCurrentWindow()->Hidden) return;
+  // The middle of what shows of it, inside the window's clip.
+  const ImRect clip = ImGui::GetCurrentWindow()->ClipRect;
+  const Vec2 low = glm::max(minUnits, Vec2(clip.Min.x, clip.Min.y));
+  const Vec2 high = glm::min(maxUnits, Vec2(clip.Max.x, clip.Max.y));
+  if (high.x <= low.x || high.y <= low.y) return;
+  controls_.push_back({std::string(name), glm::round(ToScreen((low + high) / 2.f))});
+}
+
+void ImmediateGui::NoteText(std::string_view text) {
+  if (!text.empty()) texts_.emplace_back(Visible(text));
+}
+
+void ImmediateGui::FitFont() {
+  if (std::abs(fontScale_ - frame.scale) < kFontRescaleStep && shared_->atlas) return;
+  fontScale_ = frame.scale;
+  ImGuiIO& io = ImGui::GetIO();
+  io.Fonts->Clear();
+  const float pixels = kFontSize * fontScale_;
+  ImFontConfig config;
+  config.OversampleH = 2;
+  bool found = false;
+  if (const auto path = package::Find("fonts/Quicksand-Bold.ttf")) {
+    found = io.Fonts->AddFontFromFileTTF(path->c_str(), pixels, &config,
+                                         io.Fonts->GetGlyphRangesDefault());
+  }
+  if (!found) {
+    LogError("The editor windows have no typeface");
+    ImFontConfig fallback;
+    fallback.SizePixels = pixels;
+    io.Fonts->AddFontDefault(&fallback);
+  } else if (const auto extra = package::Find("fonts/Comfortaa-Bold.ttf")) {
+    ImFontConfig merged;
+    merged.MergeMode = true;
+    io.Fonts->AddFontFromFileTTF(extra->c_str(), pixels, &merged, kExtraGlyphs);
+  }
+  unsigned char* pixelsData = nullptr;
+  int width = 0;
+  int height = 0;
+  io.Fonts->GetTexDataAsRGBA32(&pixelsData, &width, &height);
+  Bitmap bitmap(width, height);
+  std::memcpy(static_cast<void*>(bitmap.data()), pixelsData,
+              static_cast<std::size_t>(width) * height * 4);
+  shared_->atlas = Texture::From(std::move(bitmap), Texture::Use::Screen);
+  io.Fonts->SetTexID(shared_->atlas.get());
+  io.FontGlobalScale = 1 / fontScale_;
+}
+
+void ImmediateGui::FeedInput() {
+  ImGuiIO& io = ImGui::GetIO();
+  const Input& input = Input::Get();
+  const Vec2 screen = Device::Get().screenSize;
+  const Vec2 size = glm::max((screen - frame.offset) / frame.scale, Vec2(1));
+  io.DisplaySize = {size.x, size.y};
+  const float delta = Time::Get().unscaledDelta();
+  io.DeltaTime = delta > 0 ? delta : kFallbackFrame;
+  const Vec2 pointer = ToUnits(input.pointerPosition());
+  io.MousePos = {pointer.x, pointer.y};
+  io.MouseDown[0] = input.pointerHeld() || input.pointerPressed();
+  io.MouseWheel = input.wheel();
+  for (const Key key : kMappedKeys) io.KeysDown[static_cast<int>(key)] = input.IsHeld(key);
+  io.KeyShift = input.IsHeld(Key::LeftShift) || input.IsHeld(Key::RightShift);
+  io.KeyCtrl = input.IsHeld(Key::LeftControl);
+  io.KeyAlt = input.IsHeld(Key::LeftAlt);
+  if (!input.typedText().empty()) io.AddInputCharactersUTF8(input.typedText().c_str());
+  pointerTaken_ = input.pointerPressed() && Covers(input.pointerPosition());
+}
+
+void ImmediateGui::OnLateFrame() {
+  ContextScope scope(context_);
+  FitFont();
+  FeedInput();
+  ImGui::NewFrame();
+  controls_.clear();
+  texts_.clear();
+  building_ = this;
+  Build();
+  building_ = nullptr;
+  ImGui::Render();
+  std::vector<Rect> before = std::move(windows_);
+  windows_.clear();
+  for (ImGuiWindow* window : GImGui->Windows) {
+    if (!window->Active || window->Hidden || (window->Flags & ImGuiWindowFlags_ChildWindow))
+      continue;
+    if (std::string_view(window->Name).find(kSeeThrough) != std::string_view::npos) continue;
+    windows_.push_back({{window->Pos.x, window->Pos.y},
+                        {window->Pos.x + window->Size.x, window->Pos.y + window->Size.y}});
+  }
+  const auto sameControls = [](const ControlInfo& a, const ControlInfo& b) {
+    return a.name == b.name && a.position == b.position;
+  };
+  const bool still =
+      windows_ == before && std::ranges::equal(controls_, drawnControls_, sameControls);
+  stillFrames_ = still ? stillFrames_ + 1 : 0;
+  drawnControls_ = controls_;
+  if (stillFrames_ < kSettlingFrames) controls_.clear();
+}
+
+bool ImmediateGui::Covers(Vec2 screenPosition) const {
+  const Vec2 units = ToUnits(screenPosition);
+  for (const Rect& window : windows_) {
+    if (window.Contains(units)) return true;
+  }
+  return false;
+}
+
+void ImmediateGui::Draw(Painter& painter) {
+  if (windows_.empty()) return;
+  ContextScope scope(context_);
+  const ImDrawData* data = ImGui::GetDrawData();
+  if (!data || !data->Valid) return;
+  std::vector<Painter::Vertex> vertices;
+  std::vector<std::uint16_t> indices;
+  for (int list = 0; list < data->CmdListsCount; ++list) {
+    const ImDrawList& drawList = *data->CmdLists[list];
+    for (const ImDrawCmd& command : drawList.CmdBuffer) {
+      if (command.UserCallback || command.ElemCount == 0) continue;
+      const ImDrawIdx* first = drawList.IdxBuffer.Data + command.IdxOffset;
+      const auto [low, high] = std::minmax_element(first, first + command.ElemCount);
+      vertices.clear();
+      indices.clear();
+      for (unsigned i = command.VtxOffset + *low; i <= command.VtxOffset + *high; ++i) {
+        const ImDrawVert& vertex = drawList.VtxBuffer[static_cast<int>(i)];
+        vertices.push_back({ToScreen({vertex.pos.x, vertex.pos.y}),
+                            {vertex.uv.x, 1 - vertex.uv.y},
+                            ToColor(vertex.col)});
+      }
+      for (unsigned i = 0; i < command.ElemCount; ++i) {
+        indices.push_back(static_cast<std::uint16_t>(first[i] - *low));
+      }
+      const Vec2 a = ToScreen({command.ClipRect.x, command.ClipRect.w});
+      const Vec2 b = ToScreen({command.ClipRect.z, command.ClipRect.y});
+      painter.SetClip(Rect{glm::min(a, b), glm::max(a, b)});
+      const TexturePtr texture =
+          command.TextureId == shared_->atlas.get() ? shared_->atlas : TexturePtr();
+      painter.Triangles(texture, vertices, indices);
+    }
+  }
+  painter.SetClip({});
+}
+
+void ImmediateGui::ListControls(std::vector<ControlInfo>& controls) const {
+  controls.insert(controls.end(), controls_.begin(), controls_.end());
+}
+
+void ImmediateGui::ListTexts(std::vector<std::string>& texts) const {
+  texts.insert(texts.end(), texts_.begin(), texts_.end());
+}
+
+}  // namespace scoopwell

@@ -1,0 +1,77 @@
+#include "core/camera/optimize_fps.h"
+#include "core/game_manager.h"
+#include "core/model/theme.h"
+#include "data/local_db.h"
+#include "editor/admin/admin_settings_view.h"
+#include "editor/level_editor.h"
+#include "platform/storage/preferences.h"
+#include "support/game_fixture.h"
+
+namespace scoopwell {
+namespace {
+
+class AdminSettingsTest : public GameFixture {
+ protected:
+  static AdminSettingsView& admin() { return *AdminSettingsView::instance; }
+  static GameManager& game() { return *GameManager::instance; }
+};
+
+TEST_F(AdminSettingsTest, EachOverrideChangesWhatItShould) {
+  Drive("wait 2");
+  game().localDB->isAdmin = true;
+  Drive("tap settings\nawait admin 3\ntap admin\nawait \"theme >\" 3\ntap \"theme >\"");
+  EXPECT_TRUE(admin().themeButton->changed());
+  EXPECT_EQ(admin().themeButton->index(), 1);
+  Drive("tap Close\nwait 0.5\nlevel 1000\nwait 0.5");
+  EXPECT_EQ(game().theme->path, game().themePack->themeList.at(1).path);
+
+  const Color red = Color::FromBytes(200, 30, 30);
+  admin().sandColorButton->SetChanged(true);
+  admin().sandColorButton->SetColor(red);
+  admin().frameColorButton->SetChanged(true);
+  admin().frameColorButton->SetColor(red);
+  game().RestartLevel();
+  EXPECT_EQ(game().sandColor.ToHex(), red.ToHex());
+  EXPECT_EQ(game().frameColor.ToHex(), red.ToHex());
+  // A new theme brings its own colours back.
+  admin().StepTheme(1);
+  EXPECT_FALSE(admin().sandColorButton->changed());
+  admin().ResetAllButtonTapped();
+  game().RestartLevel();
+  // Off again, the level has its stage's theme back.
+  EXPECT_NE(game().theme->path, game().themePack->themeList.at(2).path);
+  EXPECT_NE(game().sandColor.ToHex(), red.ToHex());
+
+  // From High the next quality is Low, the previous Medium; either is applied at once.
+  admin().StepQuality(1);
+  EXPECT_EQ(admin().qualityButton->index(), static_cast<int>(Quality::Low));
+  EXPECT_EQ(OptimizeFPS::instance->quality, Quality::Low);
+  admin().ResetAllButtonTapped();
+  admin().StepQuality(-1);
+  EXPECT_EQ(admin().qualityButton->index(), static_cast<int>(Quality::Medium));
+
+  // With the interface hidden the editor's window stays away after a restart.
+  admin().UIButton->SetChanged(true);
+  LevelEditor::instance->HideGUIinPlaymode = true;
+  LevelEditor::instance->RestartButtonTapped();
+  EXPECT_TRUE(LevelEditor::instance->HideGUIinPlaymode);
+  admin().UIButton->SetChanged(false);
+  LevelEditor::instance->RestartButtonTapped();
+  EXPECT_FALSE(LevelEditor::instance->HideGUIinPlaymode);
+}
+
+TEST_F(AdminSettingsTest, AStoredEntryOutsideItsListCountsAsTheFirst) {
+  Preferences::Get().SetInt("adminSkinChanged", 1);
+  Preferences::Get().SetInt("adminSkinIndex", 99);
+  Preferences::Get().SetInt("adminGravelChanged", 1);
+  Preferences::Get().SetInt("adminGravelIndex", -3);
+  admin().skinButton->Init();
+  admin().gravelButton->Init();
+  EXPECT_EQ(admin().skinIndex(), 0);
+  EXPECT_EQ(admin().gravelButton->ChosenOf(CountOf<GravelType>()).value_or(0), 0);
+  admin().StepSkin(1);
+  EXPECT_EQ(admin().skinIndex(), 1);
+}
+
+}  // namespace
+}  // namespace scoopwell

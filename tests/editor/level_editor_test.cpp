@@ -1,0 +1,265 @@
+#include "editor/level_editor.h"
+
+#include "core/camera/camera_script.h"
+#include "core/game_manager.h"
+#include "core/model/level_text.h"
+#include "data/local_db.h"
+#include "editor/menu/level_editor_menu.h"
+#include "platform/input/input.h"
+#include "platform/net/http.h"
+#include "platform/ui/ui.h"
+#include "screens/ui_manager.h"
+#include "support/server_fixture.h"
+
+namespace scoopwell {
+namespace {
+
+using LevelState = LocalDB::LevelState;
+using testing::Contains;
+using testing::Not;
+
+constexpr int kLevelID = 4000;
+
+class LevelEditorTest : public ServerFixture {
+ protected:
+  static LocalDB& db() { return *LocalDB::instance; }
+  static GameManager& game() { return *GameManager::instance; }
+  static LevelEditor& editor() { return *LevelEditor::instance; }
+
+  void SetUp() override {
+    designer_ = AddServerUser(kDesignerRights);
+    Launch();
+    Settle();
+    db().user_id = designer_;
+    db().isWizard = true;
+  }
+
+  void Settle() {
+    int quietFrames = 0;
+    RunUntil([&] { return (quietFrames = Http::Get().busy() ? 0 : quietFrames + 1) > 5; });
+  }
+
+  // A level of this designer's with one ball, opened as the designer menu opens it.
+  void OpenLevel(LevelState state = LevelState::New, int creator = 0) {
+    LevelData level;
+    level.level_id = kLevelID;
+    auto ball = std::make_shared<BallItem>();
+    ball->startPos = {20, 45};
+    ball->basketPos = {20, 30};
+    level.ballItems.push_back(ball);
+    LocalDB::Level row{.id = kLevelID,
+                       .creator = creator ? creator : std::stoi(designer_),
+                       .state = state,
+                       .leveldata = WriteLevelText(level)};
+    ASSERT_TRUE(db().UpdateLevel(row));
+    UIManager::StateDidChange(GameState::levelEditor);
+    game().SwitchToLevel(kLevelID, true);
+    editor().Show();
+    editor().PrepareForEditModeAndCheckRestrictions(true, false);
+    Drive("wait 0.5");
+  }
+
+  LevelData StoredLevel() { return *ReadLevelText(db().GetLevelForID(kLevelID)->leveldata); }
+
+  static std::vector<std::string> Texts() { return Ui::Get().VisibleTexts(); }
+
+  static constexpr int kDesignerRights = 4;
+  std::string designer_;
+};
+
+TEST_F(LevelEditorTest, AChangeThatWaitsForTheNextWriteIsStoredWhenTheDesignerLeaves) {
+  for (const char* leave : {"background\nforeground", "tap back\nwait 1"}) {
+    OpenLevel();
+    ASSERT_EQ(editor().editorMode, EditorMode::Edit);
+    // Moving the level up is written only with the next write.
+    Drive("tap Misc\nawait \"Move Up\" 2\ntap \"Move Up\"\nwait 0.2");
+    ASSERT_FLOAT_EQ(game().levelData->ballItems[0]->startPos.y, 51) << leave;
+    ASSERT_FLOAT_EQ(StoredLevel().ballItems[0]->startPos.y, 45) << leave;
+    Drive(leave);
+    EXPECT_FLOAT_EQ(StoredLevel().ballItems[0]->startPos.y, 51) << leave;
+    editor().miscMode = false;
+  }
+}
+
+TEST_F(LevelEditorTest, TheLevelsStateAndTheDesignersRightsChooseTheMode) {
+  struct Case {
+    LevelState state;
+    bool own;
+    bool admin;
+    bool fallback;
+    EditorMode mode;
+  };
+  for (auto [state, own, admin, fallback, mode] : {
+           Case{LevelState::New, true, false, true, EditorMode::Edit},
+           Case{LevelState::InReview, true, false, false, EditorMode::InReview},
+           Case{LevelState::InReview, false, true, false, EditorMode::InReview},
+           Case{LevelState::InReview, true, false, true, EditorMode::Play},
+           Case{LevelState::Removed, true, false, true, EditorMode::Deleted},
+           Case{LevelState::Ready, true, false, false, EditorMode::Ready},
+           Case{LevelState::New, false, false, false, EditorMode::NotAllowed},
+           Case{LevelState::Live, true, false, false, EditorMode::NotAllowed},
+           Case{LevelState::Live, true, false, true, EditorMode::Play},
+       }) {
+    OpenLevel(state, own ? 0 : std::stoi(designer_) + 1);
+    db().isAdmin = admin;
+    editor().PrepareForEditModeAndCheckRestrictions(fallback, false);
+    EXPECT_EQ(editor().editorMode, mode) << static_cast<int>(state) << own << admin << fallback;
+    db().isAdmin = false;
+  }
+}
+
+TEST_F(LevelEditorTest, TheWheelZoomsInAndOutAndTwoFingersPan) {
+  OpenLevel();
+  Node& camera = CameraScript::instance->node();
+  const Vec3 start = camera.position();
+  ASSERT_EQ(editor().srcCamPos, start);
+  Input::Get().ReportWheel(1);
+  Drive("wait 0.05");
+  EXPECT_GT(camera.position().z, start.z);
+  EXPECT_GT(editor().camZoom, 0);
+  Input::Get().ReportWheel(-100);
+  Drive("wait 0.05");
+  EXPECT_EQ(camera.position(), start);
+  EXPECT_EQ(editor().camZoom, 0);
+
+  // Both fingers 50 pixels to the right, their distance kept.
+  Input& input = Input::Get();
+  input.ReportTouch(0, TouchPhase::Began, {100, 300});
+  input.ReportTouch(1, TouchPhase::Began, {300, 300});
+  Drive("wait 0.05");
+  input.ReportTouch(0, TouchPhase::Moved, {150, 300});
+  input.ReportTouch(1, TouchPhase::Moved, {350, 300});
+  Drive("wait 0.02");
+  EXPECT_NEAR(camera.position().x, start.x - 1, 1e-4);
+  EXPECT_EQ(camera.position().z, start.z);
+  input.ReportTouch(0, TouchPhase::Ended, {150, 300});
+  input.ReportTouch(1, TouchPhase::Ended, {350, 300});
+}
+
+TEST_F(LevelEditorTest, KnobsTurnResizeAndReshapeTheSelectedObstacle) {
+  OpenLevel();
+  const auto select = [&](ObstacleType type) {
+    auto record = std::make_shared<Obstacle>();
+    record->type = type;
+    record->length = 8;
+    game().levelData->obstacles = {record};
+    editor().selectedObstacle = record;
+    editor().UpdateScene(true, false);
+    Drive("wait 0.2");
+    return record;
+  };
+  // In pixels from the lower left, as the input counts them.
+  const auto drag = [&](const std::string& knob, Vec2 by) {
+    const auto controls = Ui::Get().Controls();
+    const auto found = std::ranges::find(controls, knob, &ControlInfo::name);
+    ASSERT_NE(found, controls.end()) << knob;
+    Input& input = Input::Get();
+    input.ReportTouch(0, TouchPhase::Began, found->position);
+    Drive("wait 0.05");
+    for (int step = 1; step <= 4; ++step) {
+      input.ReportTouch(0, TouchPhase::Moved, found->position + by * (step / 4.f));
+      Drive("wait 0.02");
+    }
+    input.ReportTouch(0, TouchPhase::Ended, found->position + by);
+    Drive("wait 0.1");
+  };
+
+  auto wall = select(ObstacleType::Wall);
+  drag("handle width", {60, 0});
+  EXPECT_GT(wall->length, 10);
+  EXPECT_EQ(wall->length, std::round(wall->length)) << "the grid gives whole units";
+  drag("handle rotate", {-200, -150});
+  EXPECT_GT(wall->rotation, 30);
+  EXPECT_EQ(std::fmod(wall->rotation, 5.f), 0);
+
+  auto ground = select(ObstacleType::Ground);
+  Drive("await \"point 1\" 2");
+  const std::vector<Vec2> outline = ground->path;
+  drag("point 1", {-40, 40});
+  EXPECT_NE(ground->path[0], outline[0]);
+  EXPECT_EQ(ground->path[1], outline[1]);
+  Drive("tap +\nwait 0.2");
+  EXPECT_EQ(ground->path.size(), outline.size() + 1);
+  Drive("tap x2\nwait 0.2");
+  EXPECT_EQ(ground->path.size(), 2 * (outline.size() + 1));
+  // The level text holds the new outline.
+  EXPECT_EQ(StoredLevel().obstacles.at(0)->path.size(), ground->path.size());
+}
+
+TEST_F(LevelEditorTest, EveryKindOpensItsInspectorAndItsKnobs) {
+  OpenLevel();
+  const auto hasControl = [](std::string_view prefix) {
+    return std::ranges::any_of(Ui::Get().Controls(), [&](const ControlInfo& control) {
+      return control.name.starts_with(prefix);
+    });
+  };
+  for (int kind = 0; kind < CountOf<ObstacleType>(); ++kind) {
+    const auto type = static_cast<ObstacleType>(kind);
+    auto record = std::make_shared<Obstacle>();
+    record->type = type;
+    game().levelData->obstacles = {record};
+    editor().selectedObstacle = record;
+    editor().UpdateScene(true, false);
+    Drive("wait 0.1");
+    const std::string label = fmt::format("1. {}", NameOf(type));
+    EXPECT_THAT(Texts(), Contains(label)) << label;
+    for (ObstacleType sized :
+         {ObstacleType::Wall, ObstacleType::Box, ObstacleType::ArcWall, ObstacleType::Bomb}) {
+      if (type == sized) {
+        EXPECT_TRUE(hasControl("handle ")) << label;
+      }
+    }
+    for (ObstacleType outlined : {ObstacleType::Ground, ObstacleType::SplineWall}) {
+      if (type == outlined) {
+        EXPECT_TRUE(hasControl("point ")) << label;
+      }
+    }
+  }
+}
+
+TEST_F(LevelEditorTest, AnUploadThatFailsChangesNothingAndCanBeTriedAgain) {
+  OpenLevel();
+  server().Execute("UPDATE User SET admin_level = 0 WHERE id = ?", std::stoi(designer_));
+  editor().SaveLevel();
+  RunUntil([] { return !editor().isUploading; });
+  EXPECT_FALSE(editor().uploadProblem.empty());
+  EXPECT_EQ(db().GetLevelForID(kLevelID)->uploaded, 0);
+  EXPECT_EQ(game().level->state, LevelState::New);
+
+  // The server refuses a level that it does not know, even to its designer.
+  server().Execute("UPDATE User SET admin_level = ? WHERE id = ?", kDesignerRights,
+                   std::stoi(designer_));
+  editor().SaveLevel();
+  RunUntil([] { return !editor().isUploading; });
+  EXPECT_FALSE(editor().uploadProblem.empty());
+
+  StopServer();
+  editor().SaveLevel();
+  RunUntil([] { return !editor().isUploading; });
+  EXPECT_FALSE(editor().uploadProblem.empty());
+  EXPECT_EQ(db().GetLevelForID(kLevelID)->uploaded, 0);
+}
+
+TEST_F(LevelEditorTest, AFailedSignInLetsTheDesignerTryAgainAndKeepsNoPassword) {
+  db().isWizard = false;
+  db().user_id = "0";
+  for (bool reachable : {true, false}) {
+    if (!reachable) StopServer();
+    UIManager::StateDidChange(GameState::mainView);
+    UIManager::StateDidChange(GameState::levelEditorMenuView);
+    Drive(
+        "await Name 2\ntap Name\ntype anna@example.com\ntap Password\ntype secret-77\n"
+        "tap Login");
+    EXPECT_THAT(Texts(), Not(Contains("secret-77")));
+    RunUntil([] { return !LevelEditorMenu::instance->loggingIn; });
+    Drive("await Login 2");
+    EXPECT_FALSE(LevelEditorMenu::instance->problem.empty()) << reachable;
+    EXPECT_TRUE(LevelEditorMenu::instance->password.empty());
+  }
+  EXPECT_EQ(
+      server().QueryValue<int>("SELECT COUNT(*) FROM RequestField WHERE value LIKE '%secret-77%'"),
+      0);
+}
+
+}  // namespace
+}  // namespace scoopwell
