@@ -25,3 +25,9 @@ refuses 'line 2: there is no tuning' scoopwell-drive - <<<$'set undoRV false\nse
 scoopwell-drive --size 300x600 - <<<$'background\nwait 1\nforeground\nshot shot.png\nstate' >state 2>stderr
 [[ ! -s stderr && $(wc -l <state) == 1 ]] && grep -q '"missing":\[\]' state && grep -q PNG shot.png ||
   fail "a good script gave: $(cat state stderr)"
+
+# A jittered stroke digs elsewhere than the one it moves, and the same seed digs the same again.
+refuses 'line 1: a distance is not negative' scoopwell-drive - <<<'jitter 1 -1'
+dug() { scoopwell-drive - <<<"$1"$'\nlevel 1000\nwait 1\ndig 20,30 20,20\nstate sandArea'; }
+[[ $(dug 'jitter 7 0.3') == $(dug 'jitter 7 0.3') && $(dug 'jitter 7 0.3') != $(dug 'jitter off') &&
+  $(dug 'jitter 8 0.3') != $(dug 'jitter 7 0.3') ]] || fail "jitter does not move strokes, or not repeatably"

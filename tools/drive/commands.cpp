@@ -77,6 +77,7 @@ const std::map<std::string_view, void (*)(Driver&, Arguments&)> kCommands = {
     {"expect", commands::Expect},
     {"foreground", Foreground},
     {"include", Include},
+    {"jitter", commands::Jitter},
     {"key", commands::PressKey},
     {"level", commands::Level},
     {"link", Link},

@@ -26,6 +26,7 @@ void Type(Driver&, Arguments&);
 void Level(Driver&, Arguments&);
 void Load(Driver&, Arguments&);
 void Dig(Driver&, Arguments&);
+void Jitter(Driver&, Arguments&);
 
 // solution_commands.cpp
 void Record(Driver&, Arguments&);

@@ -1,6 +1,7 @@
 #include "drive/driver.h"
 
 #include <chrono>
+#include <cmath>
 #include <istream>
 #include <thread>
 
@@ -100,6 +101,20 @@ bool Driver::Until(const std::function<bool()>& condition, float seconds) {
 void Driver::Touch(TouchPhase phase, Vec2 position, int finger) {
   Input::Get().ReportTouch(finger, phase, position);
   RunFrames(1);
+}
+
+void Driver::Jitter(std::uint32_t seed, float units) {
+  jitter_.seed(seed);
+  jitterUnits_ = units;
+}
+
+Vec2 Driver::Jittered(Vec2 point) {
+  if (jitterUnits_ <= 0) return point;
+  // Evenly over the disc, from the generator's raw numbers, which are the same everywhere.
+  const auto unit = [this] { return static_cast<float>(jitter_()) / 4'294'967'296.f; };
+  const float distance = jitterUnits_ * std::sqrt(unit());
+  const float angle = 2 * glm::pi<float>() * unit();
+  return point + distance * Vec2{std::cos(angle), std::sin(angle)};
 }
 
 bool Driver::Draw(std::string* error) {

@@ -6,6 +6,7 @@
 #include <iosfwd>
 #include <memory>
 #include <optional>
+#include <random>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -38,6 +39,11 @@ class Driver {
   // One touch event, then one frame. Here as in the game, positions count from the lower left.
   void Touch(TouchPhase phase, Vec2 position, int finger = 0);
 
+  // From now on, moves each point that a script digs through by a random amount of up to `units`
+  // board units, drawn from `seed`, so that the same script always moves them alike. 0 stops it.
+  void Jitter(std::uint32_t seed, float units);
+  Vec2 Jittered(Vec2 point);
+
   // Quits the game and starts it again on the same data folder.
   void Relaunch();
   // Does it now, and again whenever a launch loads the game scene, before anything in it starts:
@@ -61,6 +67,8 @@ class Driver {
   // Opened at the first drawing. It outlives the engine, whose textures are in its context.
   std::unique_ptr<Window> window_;
   std::unique_ptr<Engine> engine_;
+  std::mt19937 jitter_;
+  float jitterUnits_ = 0;
 };
 
 }  // namespace scoopwell

@@ -50,9 +50,19 @@ void Load(Driver& driver, Arguments& args) {
 }
 
 void Dig(Driver& driver, Arguments& args) {
-  std::vector<Vec2> path{ReadBoardPosition(args)};
-  while (!args.empty()) path.push_back(ReadBoardPosition(args));
+  std::vector<Vec2> path{driver.Jittered(ReadBoardPosition(args))};
+  while (!args.empty()) path.push_back(driver.Jittered(ReadBoardPosition(args)));
   Stroke(driver, path);
+}
+
+void Jitter(Driver& driver, Arguments& args) {
+  const std::string seed = args.Word("a seed or off");
+  if (seed == "off") return driver.Jitter(0, 0);
+  const int value = Arguments(seed).Integer("a seed");
+  if (value < 0) Fail("a seed is not negative");
+  const float units = args.Number("a distance in board units");
+  if (units < 0) Fail("a distance is not negative");
+  driver.Jitter(static_cast<std::uint32_t>(value), units);
 }
 
 }  // namespace scoopwell::commands

@@ -52,6 +52,8 @@ void AddPlayButton(Node& zone, StartView& view) {
       AddButton(zone, "play", at::Bottom({224, 70}, 22), {kPrimary, Localized("Level"), "Play"});
   view.playButtonAnim = play.OnClick(&view, &StartView::PlayButtonTapped).animator;
   view.levelLabel = play.label;
+  // A level's name is read at a glance: in a longer language it shrinks rather than breaks.
+  play.label->style.wrap = false;
 }
 
 // The buttons of a side hang below each other from its upper corner, and close up when one is
