@@ -477,16 +477,8 @@ void LevelEditor::SetupKindControls(Obstacle& o) {
       }
       break;
     }
-    case ObstacleType::Ground:
-    case ObstacleType::Sand:
-    case ObstacleType::Hole:
-    case ObstacleType::Rock:
-    case ObstacleType::SplineWall:
-    case ObstacleType::SplineBoard:
-    case ObstacleType::ScratchBox:
-      SetupPolygonControls(o);
-      break;
     default:
+      if (IsPolygonKind(o.type)) SetupPolygonControls(o);
       break;
   }
 }

@@ -17,9 +17,6 @@ namespace {
 constexpr float kSlideSeconds = 1;
 constexpr int kStepsPerSecond = 50;
 
-constexpr std::string_view kDayKey = "current_minigame_day";
-constexpr std::string_view kNextUnlockKey = "daily_next_unlock_time";
-
 DailyMinigame& daily() { return GameManager::instance->daily(); }
 
 }  // namespace
@@ -74,12 +71,13 @@ void DailyButton::OnStep() {
 void DailyButton::StartNextDay() {
   Preferences& prefs = Preferences::Get();
   const int now = PlayerData::SecondsOnDailyClock();
-  const int unlock = prefs.GetInt(kNextUnlockKey, now);
+  const int unlock = prefs.GetInt(MinigamePanelScript::kNextUnlockKey, now);
   // Both buttons count down to the same moment, and the clock may have been set back meanwhile:
   // the day moves on only once, and only when its moment has come.
   if (unlock > now) return;
-  prefs.SetInt(kNextUnlockKey, unlock + MinigamePanelScript::SecondsBetweenDaily());
-  prefs.SetInt(kDayKey, prefs.GetInt(kDayKey, 0) + 1);
+  prefs.SetInt(MinigamePanelScript::kNextUnlockKey,
+               unlock + MinigamePanelScript::SecondsBetweenDaily());
+  prefs.SetInt(MinigamePanelScript::kDayKey, prefs.GetInt(MinigamePanelScript::kDayKey, 0) + 1);
   daily().CheckDailyMiniGame(true);
 }
 

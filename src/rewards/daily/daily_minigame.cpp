@@ -7,11 +7,11 @@
 #include "core/qb_tune.h"
 #include "platform/base/log.h"
 #include "platform/storage/preferences.h"
+#include "screens/game/minigame_panel_script.h"
 
 namespace scoopwell {
 namespace {
 
-constexpr std::string_view kDayKey = "current_minigame_day";
 // The window of days that the record lists, today's included.
 constexpr int kListedDays = 7;
 
@@ -25,7 +25,7 @@ int DailyMinigame::DailyStageID() {
 void DailyMinigame::CheckDailyMiniGame(bool justNew) {
   LocalDB& db = *GameManager::instance->localDB;
   const std::vector<LocalDB::LevelAndSolved> rows = db.GetLevelsAndSolved(DailyStageID());
-  const int day = Preferences::Get().GetInt(kDayKey, 0);
+  const int day = Preferences::Get().GetInt(MinigamePanelScript::kDayKey, 0);
   const int count = static_cast<int>(rows.size());
   if (count == 0) return Log("No daily levels found!");
 

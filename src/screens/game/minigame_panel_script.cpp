@@ -28,9 +28,6 @@
 namespace scoopwell {
 namespace {
 
-constexpr std::string_view kDayKey = "current_minigame_day";
-constexpr std::string_view kNextUnlockKey = "daily_next_unlock_time";
-
 // Moments far ahead are stored as the furthest that fits.
 int Stored(std::int64_t seconds) {
   return static_cast<int>(std::min<std::int64_t>(seconds, std::numeric_limits<int>::max()));

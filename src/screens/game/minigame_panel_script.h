@@ -11,6 +11,7 @@
 #pragma once
 
 #include <optional>
+#include <string_view>
 
 #include "platform/scene/component.h"
 #include "platform/ui/rect_transform.h"
@@ -49,6 +50,9 @@ class MinigamePanelScript : public Component {
   // Seconds until the next daily day begins, or 0 once it has. With `checkIfPassed`, a day that
   // has begun is counted in, as many days as have passed since, and today's level is checked.
   static int GetTimeLeftToNextMinigame(bool checkIfPassed);
+  // The stored day counter, and the moment at which the next day begins.
+  static constexpr std::string_view kDayKey = "current_minigame_day";
+  static constexpr std::string_view kNextUnlockKey = "daily_next_unlock_time";
   // The length of a daily day, in seconds; never less than one.
   static int SecondsBetweenDaily();
 

@@ -5,7 +5,6 @@
 #include "data/local_db.h"
 #include "data/localization_manager.h"
 #include "data/player_data.h"
-#include "platform/base/device.h"
 #include "platform/base/log.h"
 #include "platform/render/camera.h"
 #include "platform/scene/node.h"
@@ -21,6 +20,7 @@
 #include "screens/buttons/enabled_button.h"
 #include "screens/effects/star_party.h"
 #include "screens/popups/popup_view.h"
+#include "screens/start/start_view.h"
 #include "screens/ui_manager.h"
 
 namespace scoopwell {
@@ -34,17 +34,9 @@ constexpr int kInsanePicker = 2;
 // From the corner of the screen to the centre of a round button, in canvas units.
 constexpr float kCornerInset = 35;
 
-// "level_editor_available": 0 hides the editor's button, 1 shows it, anything else shows it to
-// designers.
-constexpr int kEditorForNobody = 0;
-constexpr int kEditorForEveryone = 1;
-constexpr int kEditorForDesigners = 2;
-
+// The same rule as the stage world's button.
 bool ShowsLevelEditor() {
-  const int available =
-      LocalDB::instance->GetAppConfigInt("level_editor_available", kEditorForDesigners);
-  const bool show = Device::Get().isDevelopment() || available == kEditorForEveryone ||
-                    (available != kEditorForNobody && LocalDB::instance->isWizard);
+  const bool show = StartView::LevelEditorButtonVisible();
   Log("editor available:{}", show);
   return show;
 }
