@@ -119,6 +119,8 @@ class ContextScope {
 
 struct ImmediateGui::Shared {
   TexturePtr atlas;
+  // The pictures that this frame's windows show.
+  std::vector<TexturePtr> kept;
 };
 
 ImmediateGui::ImmediateGui() : shared_(std::make_unique<Shared>()) {
@@ -242,6 +244,7 @@ void ImmediateGui::OnLateFrame() {
   FitFont();
   FeedInput();
   ImGui::NewFrame();
+  shared_->kept.clear();
   controls_.clear();
   texts_.clear();
   building_ = this;
@@ -302,12 +305,24 @@ void ImmediateGui::Draw(Painter& painter) {
       const Vec2 a = ToScreen({command.ClipRect.x, command.ClipRect.w});
       const Vec2 b = ToScreen({command.ClipRect.z, command.ClipRect.y});
       painter.SetClip(Rect{glm::min(a, b), glm::max(a, b)});
-      const TexturePtr texture =
-          command.TextureId == shared_->atlas.get() ? shared_->atlas : TexturePtr();
+      TexturePtr texture;
+      if (command.TextureId == shared_->atlas.get()) {
+        texture = shared_->atlas;
+      } else if (const auto kept =
+                     std::ranges::find(shared_->kept, command.TextureId, &TexturePtr::get);
+                 kept != shared_->kept.end()) {
+        texture = *kept;
+      }
       painter.Triangles(texture, vertices, indices);
     }
   }
   painter.SetClip({});
+}
+
+void* ImmediateGui::KeepTexture(TexturePtr texture) {
+  void* id = texture.get();
+  if (id) shared_->kept.push_back(std::move(texture));
+  return id;
 }
 
 void ImmediateGui::ListControls(std::vector<ControlInfo>& controls) const {

@@ -19,6 +19,9 @@ struct ImGuiContext;
 
 namespace scoopwell {
 
+class Texture;
+using TexturePtr = std::shared_ptr<Texture>;
+
 class ImmediateGui : public UiOverlay {
  public:
   // Where window units land: pixels from the upper left are `offset` + units × `scale`.
@@ -44,6 +47,8 @@ class ImmediateGui : public UiOverlay {
   // Remembers a widget that was just drawn, for `ListControls`.
   void NoteControl(std::string_view label, Vec2 minUnits, Vec2 maxUnits);
   void NoteText(std::string_view text);
+  // A texture for the toolkit's image calls, held until what this frame built has been drawn.
+  void* KeepTexture(TexturePtr texture);
   // Whether the pointer went down on one of this layer's windows in this frame.
   bool pointerTaken() const { return pointerTaken_; }
 
