@@ -24,7 +24,7 @@ post() {
 post wizards/upload_level.php 'user_id=7&level_id=0&leveldata=x&state=0'
 [[ $reply == *'{"error":2}'* ]] || fail "a stranger made a level: $reply"
 
-for script in make_level set_live play_live see_rating canvas_menu; do
+for script in make_level set_live play_live see_rating canvas_menu copy_and_pivot; do
   # The showroom holds what changed lately, by the server's clock.
   scoopwell-drive --lang en --settings settings.json --clock "$(date -u '+%Y-%m-%d %H:%M:%S')" \
     "$journeys/$script.drive" ||
