@@ -83,6 +83,8 @@ bool IsSweptKind(ObstacleType type) {
          type == ObstacleType::Cross;
 }
 
+bool GrowsFromCorner(ObstacleType type) { return type == ObstacleType::WaterBox; }
+
 EditorHandleType HandleTypeOf(const Obstacle& o) {
   using enum ObstacleType;
   using T = EditorHandleType;
@@ -200,9 +202,11 @@ bool DragKnob(Obstacle& o, KnobGrab& grab, Vec2 board, float seconds, bool grid,
     }
     case Knob::Width: {
       // A trapdoor's knob is at the door's free end, as far from the hinge as the door is long;
-      // the others sit on the edge, half the width out.
+      // the others sit on an edge, which moves by the drag on one side or, from the middle, on
+      // both.
       const float along = glm::dot(dragged, right);
-      float v = o.type == ObstacleType::Trapdoor ? start.length - along : start.length + 2 * along;
+      float v = start.length + (GrowsFromCorner(o.type) ? 1 : 2) * along;
+      if (o.type == ObstacleType::Trapdoor) v = start.length - along;
       v = RoundTo(std::clamp(v, kShortestWidth, kLongestWidth), snap ? 1 : 0.01f);
       if (o.type == ObstacleType::Bumper) v = std::clamp(v, kBumperShortest, kBumperLongest);
       o.length = v;
@@ -212,7 +216,7 @@ bool DragKnob(Obstacle& o, KnobGrab& grab, Vec2 board, float seconds, bool grid,
       break;
     }
     case Knob::Height: {
-      const float v = start.height() + 2 * glm::dot(dragged, up);
+      const float v = start.height() + (GrowsFromCorner(o.type) ? 1 : 2) * glm::dot(dragged, up);
       o.SetHeight(RoundTo(std::clamp(v, 0.f, kTallestHeight), snap ? 1 : 0.01f));
       break;
     }

@@ -37,6 +37,9 @@ bool IsSweptKind(ObstacleType type);
 EditorHandleType HandleTypeOf(const Obstacle& obstacle);
 KnobSet KnobsOf(EditorHandleType type);
 
+// A water box grows from its lower left corner, the other sized kinds from their middle.
+bool GrowsFromCorner(ObstacleType type);
+
 // Where the handle of an obstacle stands: a trapdoor turns about its hinge, the rest about `pos`.
 Vec2 HandleAnchor(const Obstacle& obstacle);
 // Puts the handle of an obstacle at `anchor`, keeping its size and turn.

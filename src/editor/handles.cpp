@@ -157,7 +157,8 @@ void LevelEditor::DrawObstacleKnobs() {
   bool released = false;
   const auto knob = [&](Knob role, int point, Vec2 at, const std::string& name) {
     const Obstacle& o = *selectedObstacle;
-    if (DragHandle(role, point, at, HandleAnchor(o), name)) {
+    const Vec2 half = GrowsFromCorner(o.type) ? Vec2(o.length, o.height()) / 2.f : Vec2(0, 0);
+    if (DragHandle(role, point, at, HandleAnchor(o) + Turned(half, o.rotation), name)) {
       if (ImGui::IsItemActivated() && input.IsHeld(Key::LeftAlt)) DuplicateForDrag(o);
       if (ImGui::IsItemActivated()) knobGrab_.start = *selectedObstacle;
       changed |= DragKnob(*selectedObstacle, knobGrab_, PointerOnBoard(), Time::Get().unscaledNow(),
@@ -173,17 +174,21 @@ void LevelEditor::DrawObstacleKnobs() {
   const bool spread = camZoom < kSpreadBelowZoom;
   const float width = spread ? std::max(o.length, kSpreadSize) : o.length;
   const float height = spread ? std::max(o.height(), kSpreadSize) : o.height();
+  // The knobs stand on the right and the top edge, from the middle or from the corner.
+  const bool corner = GrowsFromCorner(o.type);
+  const Vec2 middle = corner ? Vec2(o.length, o.height()) / 2.f : Vec2(0, 0);
+  const Vec2 edges = corner ? Vec2(width, height) : Vec2(width, height) / 2.f;
   // Above the top of what has a height of its own; a wall's `height` is only its length.
   const bool tall = knobs.height || o.type == ObstacleType::Box || o.type == ObstacleType::IceBox ||
                     o.type == ObstacleType::StoneBox;
-  const float reach = (tall ? height / 2 : 0) + kTurnReach;
-  if (knobs.rotate) knob(Knob::Rotate, 0, local({0, reach}), "handle rotate");
+  const float reach = (tall ? edges.y : 0) + kTurnReach;
+  if (knobs.rotate) knob(Knob::Rotate, 0, local({middle.x, reach}), "handle rotate");
   if (knobs.width) {
     // A trapdoor's knob is at the free end of its door.
-    const Vec2 edge = o.type == ObstacleType::Trapdoor ? Vec2(-width, 0) : Vec2(width / 2, 0);
+    const Vec2 edge = o.type == ObstacleType::Trapdoor ? Vec2(-width, 0) : Vec2(edges.x, middle.y);
     knob(Knob::Width, 0, local(edge), "handle width");
   }
-  if (knobs.height) knob(Knob::Height, 0, local({0, height / 2}), "handle height");
+  if (knobs.height) knob(Knob::Height, 0, local({middle.x, edges.y}), "handle height");
   if (knobs.radius) knob(Knob::Radius, 0, local({o.radius, 0}), "handle radius");
   if (knobs.scale) {
     const float r = o.ballRadius() * std::numbers::sqrt2_v<float> / 2;
