@@ -1,8 +1,7 @@
 #include "editor/handle_geometry.h"
 
-#include <gtest/gtest.h>
-
 #include <fmt/format.h>
+#include <gtest/gtest.h>
 
 #include <cmath>
 
@@ -33,12 +32,12 @@ TEST(HandleGeometryTest, PositionsSnapToTheGridAndShift) {
     Vec2 in;
     Vec2 out;
   };
-  for (auto [grid, shift, in, out] : {Case{true, false, {20.4f, 29.6f}, {20, 30}},
-                                      Case{true, true, {20.3f, 29.8f}, {20.5f, 30}},
-                                      Case{false, true, {20.6f, 29.2f}, {21, 29}},
-                                      Case{false, false, {20.123f, 29.456f}, {20.12f, 29.46f}},
-                                      // Halves go to the even neighbour.
-                                      Case{true, false, {20.5f, 31.5f}, {20, 32}}}) {
+  for (auto [grid, shift, in, out] :
+       {Case{true, false, {20.4f, 29.6f}, {20, 30}}, Case{true, true, {20.3f, 29.8f}, {20.5f, 30}},
+        Case{false, true, {20.6f, 29.2f}, {21, 29}},
+        Case{false, false, {20.123f, 29.456f}, {20.12f, 29.46f}},
+        // Halves go to the even neighbour.
+        Case{true, false, {20.5f, 31.5f}, {20, 32}}}) {
     const Vec2 snapped = SnapPosition(in, grid, shift);
     EXPECT_NEAR(snapped.x, out.x, 1e-4) << grid << shift << " " << in.x;
     EXPECT_NEAR(snapped.y, out.y, 1e-4) << grid << shift << " " << in.y;
@@ -87,8 +86,8 @@ TEST(HandleGeometryTest, SizeKnobsKeepToTheirStepsAndLimits) {
     if (c.knob == Knob::Radius) at = o.pos + Vec2(o.radius, 0);
     if (c.knob == Knob::Scale) at = o.pos + Vec2(o.ballRadius(), 0);
     const Obstacle after = Dragged(o, c.knob, at, c.by, c.grid);
-    const std::string label = fmt::format("{} {} by {},{}", NameOf(c.type), NameOf(c.knob),
-                                          c.by.x, c.by.y);
+    const std::string label =
+        fmt::format("{} {} by {},{}", NameOf(c.type), NameOf(c.knob), c.by.x, c.by.y);
     EXPECT_NEAR(after.length, c.length, 1e-3) << label;
     EXPECT_NEAR(after.height(), c.height, 1e-3) << label;
     EXPECT_NEAR(after.radius, c.radius, 1e-3) << label;

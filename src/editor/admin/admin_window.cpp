@@ -89,8 +89,11 @@ void AdminSettingsView::Build() {
   const Theme* theme = CurrentTheme();
   const Theme own = theme ? *theme : Theme();
 
+  const int themes = GameManager::instance && GameManager::instance->themePack
+                         ? static_cast<int>(GameManager::instance->themePack->themeList.size())
+                         : 1;
   if (int step =
-          CycleRow("theme", fmt::format("THEME: {}", themeButton->ChosenOf(1000).value_or(0)),
+          CycleRow("theme", fmt::format("THEME: {}", themeButton->ChosenOf(themes).value_or(0)),
                    *themeButton)) {
     StepTheme(step);
   }
