@@ -2,7 +2,9 @@
 // scene; readers look at it when they run, so a change shows at the next level build.
 #pragma once
 
+#include <map>
 #include <optional>
+#include <string>
 #include <vector>
 
 #include "editor/admin/admin_button_script.h"
@@ -83,6 +85,9 @@ class AdminSettingsView : public ImmediateGui {
   void InitButtons();
   void SetupColorRow(const char* label, AdminButtonScript& button, Color own);
   void SetupToggleRow(AdminButtonScript& button, const char* on, const char* off);
+
+  // The text of each colour field while it is being typed.
+  std::map<const AdminButtonScript*, std::string> colorTexts_;
 };
 
 }  // namespace scoopwell
