@@ -8,6 +8,7 @@
 
 #include <cmath>
 #include <numbers>
+#include <optional>
 
 #include "core/camera/camera_script.h"
 #include "core/game_manager.h"
@@ -37,6 +38,7 @@ constexpr float kSpreadSize = 4;
 // The outline dots and the markers, in window units.
 constexpr float kDotRadius = 2.5f;
 constexpr float kMarkerSize = 26;
+constexpr float kMarkerRing = 12;
 constexpr ImU32 kStem = IM_COL32(0x4A, 0x2F, 0x1B, 0x90);
 constexpr ImU32 kInk = IM_COL32(0x4A, 0x2F, 0x1B, 0xFF);
 constexpr ImU32 kDot = IM_COL32(0xFF, 0xF6, 0xE3, 0xFF);
@@ -92,6 +94,7 @@ void LevelEditor::DrawHandles() {
                    ImGuiWindowFlags_NoBringToFrontOnFocus | ImGuiWindowFlags_NoFocusOnAppearing);
   ImGui::BringWindowToDisplayBack(ImGui::GetCurrentWindow());
   DrawOutlines();
+  DrawSelectionMarker();
   if (selectedObstacle) {
     DrawObstacleKnobs();
   } else if (selectedBall && selectedBall->ballColor == BallColor::Pink) {
@@ -114,6 +117,20 @@ void LevelEditor::DrawOutlines() {
       draw.AddCircleFilled(at, kDotRadius, kDot);
     }
   }
+}
+
+// A ring on the spot that a drag of the selection moves, which is all that shows for a kind that
+// has no knobs. It takes no presses: they reach the object below.
+void LevelEditor::DrawSelectionMarker() {
+  std::optional<Vec2> at;
+  if (selectedObstacle) at = HandleAnchor(*selectedObstacle);
+  if (selectedBall) at = selectedBall->startPos;
+  if (selectedBasket) at = selectedBasket->basketPos;
+  if (!at || (drag_.pivot && drag_.moving)) return;
+  ImDrawList& draw = *ImGui::GetWindowDrawList();
+  const ImVec2 centre = Im(BoardToUnits(*at));
+  draw.AddCircle(centre, kMarkerRing, kInk, 0, 4);
+  draw.AddCircle(centre, kMarkerRing, kDot, 0, 2);
 }
 
 // One knob: drawn, pressed and dragged. True while it is held.

@@ -189,6 +189,7 @@ class LevelEditor : public ImmediateGui {
   // handles.cpp
   void DrawHandles();
   void DrawOutlines();
+  void DrawSelectionMarker();
   void DrawObstacleKnobs();
   void DrawBallKnob(BallItem& ball);
   void DrawMarkers();

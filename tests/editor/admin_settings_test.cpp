@@ -23,6 +23,19 @@ TEST_F(AdminSettingsTest, EachOverrideChangesWhatItShould) {
   Drive("tap settings\nawait admin 3\ntap admin\nawait \"theme >\" 3\ntap \"theme >\"");
   EXPECT_TRUE(admin().themeButton->changed());
   EXPECT_EQ(admin().themeButton->index(), 1);
+  // Typing the colour that shows leaves the override off; another turns it on, and text that is
+  // no colour gives black.
+  const auto typeSand = [&](const std::string& text) {
+    Drive("await Sand 2\ntap Sand\ntype " + text + "\nkey Return\nwait 0.1");
+  };
+  typeSand(game().theme->sandColor.ToHex());
+  EXPECT_FALSE(admin().sandColorButton->changed());
+  typeSand("123456");
+  EXPECT_TRUE(admin().sandColorButton->changed());
+  EXPECT_EQ(Preferences::Get().GetString("adminSandColor"), "123456");
+  typeSand("zz");
+  EXPECT_EQ(admin().sandColorButton->color().ToHex(), "000000");
+  admin().sandColorButton->SetChanged(false);
   Drive("tap Close\nwait 0.5\nlevel 1000\nwait 0.5");
   EXPECT_EQ(game().theme->path, game().themePack->themeList.at(1).path);
 
