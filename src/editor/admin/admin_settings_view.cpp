@@ -77,11 +77,13 @@ Color AdminSettingsView::GetBallColor(int colorIndex) const {
   return color;
 }
 
+int AdminSettingsView::themeCount() {
+  const GameManager* game = GameManager::instance;
+  return game && game->themePack ? static_cast<int>(game->themePack->themeList.size()) : 1;
+}
+
 void AdminSettingsView::StepTheme(int step) {
-  const int themes = GameManager::instance->themePack
-                         ? static_cast<int>(GameManager::instance->themePack->themeList.size())
-                         : 1;
-  Step(*themeButton, themes, step);
+  Step(*themeButton, themeCount(), step);
   // A new theme brings its own colours.
   for (AdminButtonScript* colour :
        {sandColorButton, topColorButton, bottomColorButton, frameColorButton}) {

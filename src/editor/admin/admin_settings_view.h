@@ -27,6 +27,8 @@ class AdminSettingsView : public ImmediateGui {
   void Hide() { shown = false; }
   bool shown = false;
 
+  // The themes to choose from; 1 before the theme pack has loaded.
+  static int themeCount();
   // Each turns its override on and steps its entry.
   void StepTheme(int step);
   void StepSkin(int step);

@@ -112,12 +112,8 @@ void AdminSettingsView::Build() {
   const Theme* theme = CurrentTheme();
   const Theme own = theme ? *theme : Theme();
 
-  const int themes = GameManager::instance && GameManager::instance->themePack
-                         ? static_cast<int>(GameManager::instance->themePack->themeList.size())
-                         : 1;
-  if (int step =
-          CycleRow("theme", fmt::format("THEME: {}", themeButton->ChosenOf(themes).value_or(0)),
-                   *themeButton)) {
+  const int themeIndex = themeButton->ChosenOf(themeCount()).value_or(0);
+  if (int step = CycleRow("theme", fmt::format("THEME: {}", themeIndex), *themeButton)) {
     StepTheme(step);
   }
   SetupToggleRow(*coldButton, own.isCold ? "WARM" : "COLD", own.isCold ? "COLD" : "WARM");
