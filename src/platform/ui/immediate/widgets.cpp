@@ -85,6 +85,8 @@ bool Slider(std::string_view label, float& value, float min, float max, float wi
   return changed;
 }
 
+bool ReleasedAfterEdit() { return ImGui::IsItemDeactivatedAfterEdit(); }
+
 int Toolbar(std::span<const std::string_view> labels, int selected, float buttonWidth) {
   int pressed = -1;
   for (int i = 0; i < static_cast<int>(labels.size()); ++i) {

@@ -21,6 +21,8 @@ bool Toggle(std::string_view label, bool& value);
 void Label(std::string_view text, float width = 0);
 void WrappedLabel(std::string_view text, float width);
 bool Slider(std::string_view label, float& value, float min, float max, float width);
+// Whether the widget just drawn was let go in this frame after it had changed its value.
+bool ReleasedAfterEdit();
 // Buttons in a row, the selected one lit; -1 for none. Gives the one pressed, or -1.
 int Toolbar(std::span<const std::string_view> labels, int selected, float buttonWidth = 0);
 // The same in rows of `columns` buttons, `width` wide together.
