@@ -142,6 +142,9 @@ void LevelEditor::SetupPolygonControls(Obstacle& o) {
   if (imgui::Button("+", 30)) return AddPolygonPoint();
   imgui::SameLine();
   if (imgui::Button("x2", 36)) return DoublePolygonPoints();
+  // Stored as it moves; the board shows it at its next rebuild.
+  imgui::Label(fmt::format("Offset: {}", Number(o.offset)), kRowLabelWidth);
+  imgui::SameLine();
   imgui::Slider("Offset", o.offset, 0, 2, 150);
   const auto full = [&] { UpdateScene(true, true); };
   if (o.type == ObstacleType::Ground || o.type == ObstacleType::Rock ||

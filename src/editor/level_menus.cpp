@@ -168,7 +168,7 @@ void LevelEditor::SetupMiscMenu(bool canClone) {
 void LevelEditor::OpenGuide() {
   const std::string& url = GameGlobals::levelEditorGuideUrl;
   if (url.empty()) {
-    guideNote_ = "No address is set for the guide (the setting \"web_url\").";
+    guideNote_ = "The guide has no address: set web_url in the settings.";
   } else if (!OpenWebLink(url)) {
     guideNote_ = "The guide's address is not a web page: " + url;
   } else {
