@@ -58,6 +58,28 @@ std::string WidthAndRotation(const Obstacle& o) {
   return fmt::format("Width:{} Rot:{}", Number(o.length), Number(o.rotation));
 }
 
+// The slider rows, in the order of `LevelEditor::SliderField`.
+struct SizeRow {
+  std::string_view label;
+  // What scripts find its slider by.
+  std::string_view name;
+  float (*read)(const Obstacle&);
+  void (*write)(Obstacle&, float);
+};
+
+const SizeRow kSizeRows[] = {
+    {"Width: ", "Width", [](const Obstacle& o) { return o.length; },
+     [](Obstacle& o, float v) { o.length = v; }},
+    {"Height: ", "Height", [](const Obstacle& o) { return o.height(); },
+     [](Obstacle& o, float v) { o.SetHeight(v); }},
+    {"Rotation: ", "Rotation", [](const Obstacle& o) { return o.rotation; },
+     [](Obstacle& o, float v) { o.rotation = v; }},
+    {"Radius: ", "Radius", [](const Obstacle& o) { return o.radius; },
+     [](Obstacle& o, float v) { o.radius = v; }},
+    {"Radius: ", "Ball radius", [](const Obstacle& o) { return o.ballRadius(); },
+     [](Obstacle& o, float v) { o.SetBallRadius(v); }},
+};
+
 std::string Position(Vec2 position) {
   return fmt::format("Position x:{} y:{}", Number(position.x), Number(position.y));
 }
@@ -568,27 +590,9 @@ void LevelEditor::SelectBallRadius(float min, float max, float accuracy) {
 void LevelEditor::SelectSize(SliderField field, float min, float max, float accuracy) {
   if (!selectedObstacle) return;
   Obstacle& o = *selectedObstacle;
-  struct Row {
-    std::string_view label;
-    std::string_view name;
-    float value;
-  };
-  const Row row = [&]() -> Row {
-    switch (field) {
-      case SliderField::Length:
-        return {"Width: ", "Width", o.length};
-      case SliderField::Height:
-        return {"Height: ", "Height", o.height()};
-      case SliderField::Rotation:
-        return {"Rotation: ", "Rotation", o.rotation = WrapRotation(o.rotation, min, max)};
-      case SliderField::Radius:
-        return {"Radius: ", "Radius", o.radius};
-      case SliderField::BallRadius:
-        break;
-    }
-    return {"Radius: ", "Ball radius", o.ballRadius()};
-  }();
-  float value = row.value;
+  const SizeRow& row = kSizeRows[static_cast<int>(field)];
+  if (field == SliderField::Rotation) o.rotation = WrapRotation(o.rotation, min, max);
+  float value = row.read(o);
   imgui::Label(fmt::format("{}{}", row.label, Number(value)), kRowLabelWidth);
   imgui::SameLine();
   const bool moved = imgui::Slider(row.name, value, min, max, kRowSliderWidth);
@@ -599,24 +603,7 @@ void LevelEditor::SelectSize(SliderField field, float min, float max, float accu
     if (Input::Get().IsHeld(Key::LeftShift)) {
       accuracy = field == SliderField::Rotation ? kShiftRotationAccuracy : kShiftAccuracy;
     }
-    value = SnapToAccuracy(value, accuracy);
-    switch (field) {
-      case SliderField::Length:
-        o.length = value;
-        break;
-      case SliderField::Height:
-        o.SetHeight(value);
-        break;
-      case SliderField::Rotation:
-        o.rotation = value;
-        break;
-      case SliderField::Radius:
-        o.radius = value;
-        break;
-      case SliderField::BallRadius:
-        o.SetBallRadius(value);
-        break;
-    }
+    row.write(o, SnapToAccuracy(value, accuracy));
   }
   const bool refresh = field == SliderField::Length ? (moved && !held) || letGo : moved;
   if (refresh) UpdateScene(true, false);

@@ -287,6 +287,23 @@ TEST_F(InspectorTest, ACutHoleTurnsRoundOrLongAndKeepsItsSlotWithoutAHeight) {
             std::tuple(8.f, 0.f, 2.f));
 }
 
+TEST_F(InspectorTest, ThePositionRowFollowsTheOutlinePointLastDragged) {
+  OpenLevel();
+  Obstacle ground;
+  ground.type = ObstacleType::Ground;
+  ground.pos = {20, 30};
+  auto selected = Select(ground);
+  Drive("await \"point 2\" 2");
+  EXPECT_THAT(Texts(), Contains("Position x:20 y:30"));
+  PressAndMove("point 2", {30, 30});
+  LetGo();
+  const Vec2 point = selected->pos + selected->path.at(1);
+  EXPECT_THAT(Texts(),
+              Contains(fmt::format("Position x:{:g} y:{:g}", std::round(point.x * 100) / 100,
+                                   std::round(point.y * 100) / 100)));
+  EXPECT_NE(point, ground.pos);
+}
+
 TEST_F(InspectorTest, ChangingACupsKindLeavesItsColour) {
   OpenLevel();
   auto cup = game().levelData->ballItems.at(0);
@@ -315,6 +332,13 @@ TEST_F(InspectorTest, TheBannersPlaceShowsWithTheEditorAndTheLevelsChoice) {
   Input::Get().ReportWheel(1);
   Drive("wait 0.1");
   EXPECT_NEAR(lowerEdge(), boardEdge(), 1);
+  // Nor is it in the level's picture.
+  editor().isTakingScreenshot = true;
+  Drive("wait 0.05");
+  EXPECT_FALSE(view.bannerAd->activeInScene());
+  editor().isTakingScreenshot = false;
+  Drive("wait 0.05");
+  EXPECT_TRUE(view.bannerAd->activeInScene());
 
   // The administrator takes the banner out of the level, and the placeholder goes with it.
   Drive("tap Misc\nawait \"Banner Ad\" 2\ntap \"Banner Ad\"\nwait 0.1");

@@ -5,6 +5,7 @@
 #include "core/camera/camera_script.h"
 #include "core/game_manager.h"
 #include "core/model/level_data.h"
+#include "editor/level_editor.h"
 #include "platform/base/device.h"
 #include "platform/render/camera.h"
 #include "platform/ui/canvas.h"
@@ -55,13 +56,18 @@ void EditorViewScript::Hide() {
 }
 
 void EditorViewScript::UpdateGUI(bool showAd) {
+  showAd_ = showAd;
   if (!bannerAd) return;
   bannerAd->SetActive(showAd);
   if (showAd) PlaceBanner();
 }
 
 void EditorViewScript::OnLateFrame() {
-  if (active && bannerAd && bannerAd->active()) PlaceBanner();
+  if (!bannerAd || !showAd_) return;
+  // The level's picture for the showroom shows the board as players see it.
+  const bool picture = LevelEditor::instance && LevelEditor::instance->isTakingScreenshot;
+  bannerAd->SetActive(!picture);
+  if (active && !picture) PlaceBanner();
 }
 
 void EditorViewScript::PlaceBanner() {

@@ -31,6 +31,8 @@ class EditorViewScript : public ViewScript {
 
  private:
   void PlaceBanner();
+
+  bool showAd_ = false;
 };
 
 }  // namespace scoopwell
