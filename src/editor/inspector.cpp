@@ -30,7 +30,7 @@ constexpr int kGridColumns = 5;
 constexpr float kGridWidth = 450;
 constexpr std::string_view kBalloonColors[] = {"Pink", "Red", "Orange", "Yellow", "Purple", "Blue"};
 
-// The torque, offset and speed sliders keep hundredths in steps of five.
+// The torque, offset and speed sliders keep their value in steps of this.
 constexpr float kSliderStep = 0.05f;
 // Slider rows: the label's width and the slider's, in window units.
 constexpr float kRowLabelWidth = 110;

@@ -31,8 +31,8 @@ void BuildEditorView(Node& node) {
   AddAdBadge(banner, {0, 0});
   AddAdBadge(banner, {1, 0});
   AddLabel(banner, "Banner Ad", at::Fill(kTextMargin, 16, kTextMargin, 44), kOutlined.Sized(20));
-  AddLabel(banner, "An advert covers this band in play", at::Fill(kTextMargin, 46, kTextMargin, 12),
-           kOutlined.Sized(12));
+  AddLabel(banner, "Room for a banner advert: keep it clear",
+           at::Fill(kTextMargin, 46, kTextMargin, 12), kOutlined.Sized(12));
   view.bannerAd = &banner;
 }
 

@@ -1,6 +1,6 @@
 // The level editor's screen view, on the game canvas behind the in-level controls. It is shown
 // whenever a level is set up with the editor on, and hidden otherwise. It marks the band at the
-// bottom of the board that a banner advert takes in play, for levels that allow one, so that a
+// bottom of the board that a banner advert may take, for levels that allow one, so that a
 // designer keeps balls and cups out of it. Its container also holds the sand page's cells.
 #pragma once
 
