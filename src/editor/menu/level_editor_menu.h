@@ -4,10 +4,12 @@
 // `levelEditorMenuView` screen state; one per game scene.
 #pragma once
 
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "data/db/rows.h"
+#include "platform/scene/routine.h"
 #include "platform/ui/immediate/immediate_gui.h"
 
 namespace scoopwell {
@@ -34,16 +36,38 @@ class LevelEditorMenu : public ImmediateGui {
   // The sign-in page's explanation, with the current user id.
   std::string LoginDescription() const;
 
-  // One row of the current list, with the day above it when the day changes.
-  struct Row {
+  // One row of a list, as the designer reads it.
+  struct LevelInfo {
     int level_id = 0;
-    std::string text;
-    std::string heading;
+    // "3.", the place in the list.
+    std::string numberField;
+    rows::LevelState state = rows::LevelState::New;
+    // "Editing", "In review", the level's name once it is live...
+    std::string stateString;
+    std::string creator;
+    std::string last_change;
+    // By this player.
+    bool solved = false;
+    // The change, in the designer's own time: "2026-01-15" and "13:05".
+    std::string dayString;
+    std::string timeString;
+    std::string difficulty;
   };
-  std::vector<Row> ListRows();
+  // Reads the current tab's list again and starts turning it into rows.
+  void LoadLevels();
+  // Starts over when it is under way. The rows come a frame at a time, twenty to a frame.
+  void ParseLevels();
+  // The rows of the list, once `parsingLevels` is over.
+  const std::vector<LevelInfo>& levelInfoList() const { return levelInfoList_; }
+  bool parsingLevels = false;
+  // Of the browsed stage's levels, how many have a solution on this device.
+  int stageSolutions = 0;
+  void CheckSolutions();
   // The lists read the database again at the next pass.
-  void DidSyncMyLevels() { listStale_ = true; }
-  void DidSyncShowroom() { listStale_ = true; }
+  void DidSyncMyLevels() { levels_.reset(); }
+  void DidSyncShowroom() { levels_.reset(); }
+  // A day as a list heading: "Today", "Yesterday" or the date.
+  static std::string DayHeading(const std::string& day);
 
   // The lists of the menu's tabs.
   enum class SearchSelection { myLevels, showRoom, stages, advanced };
@@ -77,6 +101,15 @@ class LevelEditorMenu : public ImmediateGui {
   void SetupStagePicker();
   void SetupSearch();
   void HandleSearchLevel();
+  void LevelDownloaded(int level_id, bool success);
+  Routine ParseLevels_CR();
+  // Counts the stage's solutions again while their download is under way.
+  void CheckDownload();
+  // The scrolled rows, only those in view drawn.
+  void SetupLevelRows(float offset);
+  void DrawLevelRow(const LevelInfo& info, float x, float y);
+  // The stage whose levels the All Stages tab shows; none while there is none.
+  const rows::Stage* browsedStage() const;
   void DidLogin(const Reply& reply, const WWWFormWithChecksum& form);
   void LoginFailed();
   void DidCreateLevel(const Reply& reply, const WWWForm& form);
@@ -88,8 +121,17 @@ class LevelEditorMenu : public ImmediateGui {
   std::string input_level_id_;
   float nativeWidth_ = 375;
   float nativeHeight_ = 667;
-  bool listStale_ = true;
-  std::vector<rows::Level> levels_;
+  // None when the list is to be read again.
+  std::optional<std::vector<rows::Level>> levels_;
+  std::vector<LevelInfo> levelInfoList_;
+  RoutineHandle parsing_;
+  RoutineHandle downloadCheck_;
+  bool downloadingSolutions_ = false;
+  // The finger moved since it went down: it scrolls the list and opens no row.
+  bool dragged_ = false;
+  int stage_id_ = 1;
+  std::string today_;
+  std::string yesterday_;
 };
 
 }  // namespace scoopwell

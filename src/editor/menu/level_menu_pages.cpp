@@ -22,6 +22,7 @@ namespace {
 constexpr Vec2 kRowSize{300, 44};
 constexpr float kRowSpacing = 8;
 constexpr int kMostRows = 12;
+constexpr float kMarkSize = 26;
 
 LevelEditorMenu& Menu() { return *LevelEditorMenu::instance; }
 LocalDB& Db() { return *GameManager::instance->localDB; }
@@ -123,7 +124,16 @@ void LevelMenuPages::SetupLevelMenuPage() {
   myLevelsButton->button->interactable = showroom;
   showroomButton->button->interactable = !showroom;
   list->DestroyChildren();
-  const std::vector<LevelEditorMenu::Row> rows = menu.ListRows();
+  AddLabel(*list, "Loading...", at::Size(300, 44));
+  // The rows follow when the list has been read.
+  menu.LoadLevels();
+}
+
+void LevelMenuPages::ShowLevels() {
+  const LevelEditorMenu& menu = Menu();
+  const bool showroom = menu.searchSelection == LevelEditorMenu::SearchSelection::showRoom;
+  list->DestroyChildren();
+  const std::vector<LevelEditorMenu::LevelInfo>& rows = menu.levelInfoList();
   if (rows.empty()) {
     AddLabel(*list,
              showroom ? "No levels found."
@@ -131,14 +141,24 @@ void LevelMenuPages::SetupLevelMenuPage() {
                         "by tapping 'New Level' below.",
              at::Size(300, 120));
   }
+  std::string day;
   for (std::size_t i = 0; i < rows.size() && i < kMostRows; ++i) {
-    const LevelEditorMenu::Row& row = rows[i];
-    if (!row.heading.empty()) AddLabel(*list, row.heading, at::Size(300, 26), kHeading);
+    const LevelEditorMenu::LevelInfo& row = rows[i];
+    if (showroom && std::exchange(day, row.dayString) != row.dayString) {
+      AddLabel(*list, LevelEditorMenu::DayHeading(row.dayString), at::Size(300, 26), kHeading);
+    }
+    const std::string text = showroom ? row.timeString + " • " + row.creator : row.stateString;
     ButtonScript& button =
         AddButton(*list, "level " + std::to_string(row.level_id), at::Size(kRowSize.x, kRowSize.y),
-                  {kQuiet, std::to_string(row.level_id) + "   " + row.text});
+                  {kQuiet, std::to_string(row.level_id) + "   " + text});
     const int level_id = row.level_id;
     button.OnClick(this, [level_id] { LevelEditorMenu::instance->OpenLevel(level_id); });
+    if (row.solved) {
+      AddPicture(button.node(), "Editor/SolvedMark", at::Right({kMarkSize, kMarkSize}, 40));
+    }
+    if (Db().HasUnreadFeedback(level_id)) {
+      AddPicture(button.node(), "Editor/ChatBalloon", at::Right({kMarkSize, kMarkSize}, 10));
+    }
   }
 }
 

@@ -23,6 +23,8 @@ class LevelMenuPages : public ViewScript {
   void ShowDisclaimer();
   void ShowLoginPage();
   void SetupLevelMenuPage();
+  // The rows of the list that the menu has read, with marks for solved levels and unread comments.
+  void ShowLevels();
 
   void ToggleDisclaimer(bool ticked);
   void AcceptButtonTapped();
