@@ -63,9 +63,9 @@ class LevelEditorMenu : public ImmediateGui {
   // Of the browsed stage's levels, how many have a solution on this device.
   int stageSolutions = 0;
   void CheckSolutions();
-  // The lists read the database again at the next pass.
-  void DidSyncMyLevels() { levels_.reset(); }
-  void DidSyncShowroom() { levels_.reset(); }
+  // The lists read the database again: the window's at its next pass, the canvas list at once.
+  void DidSyncMyLevels() { ForgetLevels(); }
+  void DidSyncShowroom() { ForgetLevels(); }
   // A day as a list heading: "Today", "Yesterday" or the date.
   static std::string DayHeading(const std::string& day);
 
@@ -102,6 +102,7 @@ class LevelEditorMenu : public ImmediateGui {
   void SetupSearch();
   void HandleSearchLevel();
   void LevelDownloaded(int level_id, bool success);
+  void ForgetLevels();
   Routine ParseLevels_CR();
   // Counts the stage's solutions again while their download is under way.
   void CheckDownload();

@@ -140,6 +140,14 @@ void LevelEditorMenu::LoadLevels() {
   ParseLevels();
 }
 
+void LevelEditorMenu::ForgetLevels() {
+  levels_.reset();
+  LevelMenuPages* pages = LevelMenuPages::instance.get();
+  if (GameGlobals::levelEditorUI && pages && pages->active && pages->levelMenuPage->active()) {
+    pages->SetupLevelMenuPage();
+  }
+}
+
 void LevelEditorMenu::ParseLevels() {
   parsingLevels = true;
   StartRoutine(parsing_, ParseLevels_CR());

@@ -21,7 +21,9 @@ namespace {
 
 constexpr Vec2 kRowSize{300, 44};
 constexpr float kRowSpacing = 8;
-constexpr int kMostRows = 12;
+// The list's height: it shows the newest rows that fit.
+constexpr float kListHeight = 340;
+constexpr float kHeadingHeight = 26;
 constexpr float kMarkSize = 26;
 
 LevelEditorMenu& Menu() { return *LevelEditorMenu::instance; }
@@ -142,10 +144,15 @@ void LevelMenuPages::ShowLevels() {
              at::Size(300, 120));
   }
   std::string day;
-  for (std::size_t i = 0; i < rows.size() && i < kMostRows; ++i) {
-    const LevelEditorMenu::LevelInfo& row = rows[i];
-    if (showroom && std::exchange(day, row.dayString) != row.dayString) {
-      AddLabel(*list, LevelEditorMenu::DayHeading(row.dayString), at::Size(300, 26), kHeading);
+  float height = -kRowSpacing;
+  for (const LevelEditorMenu::LevelInfo& row : rows) {
+    const bool heading = showroom && row.dayString != day;
+    height += kRowSize.y + kRowSpacing + (heading ? kHeadingHeight + kRowSpacing : 0);
+    if (height > kListHeight) break;
+    if (heading) {
+      day = row.dayString;
+      AddLabel(*list, LevelEditorMenu::DayHeading(row.dayString), at::Size(300, kHeadingHeight),
+               kHeading);
     }
     const std::string text = showroom ? row.timeString + " • " + row.creator : row.stateString;
     ButtonScript& button =
@@ -206,7 +213,8 @@ void BuildLevelMenuPages(Node& node) {
   pages.myLevelsButton->OnClick(&pages, &LevelMenuPages::MyLevelsButtonTapped);
   pages.showroomButton = &AddButton(tabs, "showroom", at::Center({146, 44}), {kQuiet, "Showroom"});
   pages.showroomButton->OnClick(&pages, &LevelMenuPages::ShowroomButtonTapped);
-  pages.list = &AddColumn(*pages.levelMenuPage, "List", at::Top({300, 340}, 118), kRowSpacing);
+  pages.list =
+      &AddColumn(*pages.levelMenuPage, "List", at::Top({300, kListHeight}, 118), kRowSpacing);
   pages.list->Get<LayoutGroup>()->arrangement.align = {0.5f, 1};
   AddButton(*pages.levelMenuPage, "new-level", at::Bottom({300, 52}, 76),
             {kPrimary, "New Level", "Plus"})
