@@ -1,6 +1,7 @@
 #include "core/game_manager.h"
 #include "core/model/level_text.h"
 #include "data/local_db.h"
+#include "editor/level_editor.h"
 #include "editor/menu/level_editor_menu.h"
 #include "platform/net/http.h"
 #include "platform/ui/ui.h"
@@ -143,6 +144,22 @@ TEST_F(LevelListsTest, AnAdministratorDownloadsTheMissingSolutionsOfAStage) {
   const std::string all = fmt::format("{} solutions", levels.size());
   RunUntil([&] { return std::ranges::count(Texts(), all) == 1; });
   EXPECT_THAT(Texts(), Not(Contains("Downloading...")));
+}
+
+TEST_F(LevelListsTest, OpeningTheFeedbackPageMarksTheLevelsCommentsRead) {
+  AddLevel(kFirstLevel, LevelState::Ready, R"({"creator": "anna"})");
+  db().UpdateLevelFeedback(1, std::stoi(designer_) + 1, kFirstLevel, "Neat", "", "Bo");
+  db().UpdateLevelFeedback(2, std::stoi(designer_) + 2, kFirstLevel, "Hard", "", "Cy");
+  OpenMenu();
+  Drive(fmt::format("tap {}\nawait Feedback 3", kFirstLevel));
+  const auto balloons = [] {
+    return std::ranges::count(LevelEditor::instance->drawnPictures(), "Editor/ChatBalloon");
+  };
+  EXPECT_EQ(balloons(), 1);
+  Drive("tap Feedback\nwait 0.1");
+  EXPECT_FALSE(db().HasUnreadFeedback(kFirstLevel));
+  EXPECT_EQ(balloons(), 0);
+  EXPECT_EQ(db().GetLevelFeedbackForID(2)->unread, 0);
 }
 
 }  // namespace
