@@ -8,8 +8,6 @@ namespace {
 
 using LevelState = LocalDB::LevelState;
 
-constexpr int kDesignerRights = 4;
-constexpr int kAdministratorRights = 6;
 constexpr int kMine = 100000;
 constexpr int kTheirs = 100001;
 
@@ -35,11 +33,6 @@ class DesignerSyncsTest : public ServerFixture {
   static void SignIn(const std::string& user) {
     db().user_id = user;
     db().isWizard = true;
-  }
-
-  void Settle() {
-    int quietFrames = 0;
-    RunUntil([&] { return (quietFrames = Http::Get().busy() ? 0 : quietFrames + 1) > 5; });
   }
 
   // As the server's own `add-comment` does it: later than every cursor handed out so far.

@@ -15,8 +15,6 @@ using LevelState = LocalDB::LevelState;
 using testing::Contains;
 using testing::Not;
 
-constexpr int kDesignerRights = 4;
-constexpr int kAdministratorRights = 6;
 constexpr int kFirstLevel = 90000;
 
 LocalDB& db() { return *LocalDB::instance; }
@@ -30,11 +28,6 @@ class LevelListsTest : public ServerFixture {
     Settle();
     db().user_id = designer_;
     db().isWizard = true;
-  }
-
-  void Settle() {
-    int quietFrames = 0;
-    RunUntil([&] { return (quietFrames = Http::Get().busy() ? 0 : quietFrames + 1) > 5; });
   }
 
   // One of the designer's levels, or another's, with the text given.

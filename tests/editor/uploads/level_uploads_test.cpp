@@ -10,8 +10,6 @@ namespace {
 
 using LevelState = LocalDB::LevelState;
 
-constexpr int kDesignerRights = 4;
-constexpr int kAdministratorRights = 6;
 constexpr int kLevel = 100000;
 
 LocalDB& db() { return *LocalDB::instance; }
@@ -36,11 +34,6 @@ class LevelStateChangeTest : public ServerFixture {
             .leveldata = "{}"};
     ASSERT_TRUE(db().UpdateLevel(row_));
     game().level = std::make_shared<LocalDB::Level>(row_);
-  }
-
-  void Settle() {
-    int quietFrames = 0;
-    RunUntil([&] { return (quietFrames = Http::Get().busy() ? 0 : quietFrames + 1) > 5; });
   }
 
   std::string designer_, admin_;
