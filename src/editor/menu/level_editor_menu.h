@@ -66,8 +66,8 @@ class LevelEditorMenu : public ImmediateGui {
   // The lists read the database again: the window's at its next pass, the canvas list at once.
   void DidSyncMyLevels() { ForgetLevels(); }
   void DidSyncShowroom() { ForgetLevels(); }
-  // A day as a list heading: "Today", "Yesterday" or the date.
-  static std::string DayHeading(const std::string& day);
+  // A day as a list heading: "Today", "Yesterday" (as they were when the menu opened) or the date.
+  std::string DayHeading(const std::string& day) const;
 
   // The lists of the menu's tabs.
   enum class SearchSelection { myLevels, showRoom, stages, advanced };

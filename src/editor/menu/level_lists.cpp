@@ -101,10 +101,9 @@ std::string StateString(const LocalDB& db, const rows::Level& level,
 
 }  // namespace
 
-std::string LevelEditorMenu::DayHeading(const std::string& day) {
-  const DateTime now = WallClock::Get().Now();
-  if (day == now.ToDateString()) return "Today";
-  if (day == now.AddSeconds(-DateTime::kSecondsPerDay).ToDateString()) return "Yesterday";
+std::string LevelEditorMenu::DayHeading(const std::string& day) const {
+  if (day == today_) return "Today";
+  if (day == yesterday_) return "Yesterday";
   return day;
 }
 
@@ -283,9 +282,13 @@ void LevelEditorMenu::SetupLevelRows(float footer) {
   const float height = std::max(120.f, ImGui::GetContentRegionAvail().y - footer);
   ImGui::BeginChild("levels", {nativeWidth_ - 20, height}, true,
                     ImGuiWindowFlags_AlwaysVerticalScrollbar);
-  // A finger drags the list along; a row opens only from a tap that stayed put.
+  // A finger drags the list along; a row opens only from a tap that stayed put. The bar keeps its
+  // own drag.
+  const float barLeft =
+      ImGui::GetWindowPos().x + ImGui::GetWindowWidth() - ImGui::GetStyle().ScrollbarSize;
   if (ImGui::IsWindowHovered(ImGuiHoveredFlags_AllowWhenBlockedByActiveItem) &&
-      ImGui::IsMouseDragging(ImGuiMouseButton_Left, kDragDistance)) {
+      ImGui::IsMouseDragging(ImGuiMouseButton_Left, kDragDistance) &&
+      io.MouseClickedPos[0].x < barLeft) {
     ImGui::SetScrollY(ImGui::GetScrollY() - io.MouseDelta.y);
   }
   dragged_ = io.MouseDragMaxDistanceSqr[0] > kDragDistance * kDragDistance;

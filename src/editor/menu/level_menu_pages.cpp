@@ -151,8 +151,7 @@ void LevelMenuPages::ShowLevels() {
     if (height > kListHeight) break;
     if (heading) {
       day = row.dayString;
-      AddLabel(*list, LevelEditorMenu::DayHeading(row.dayString), at::Size(300, kHeadingHeight),
-               kHeading);
+      AddLabel(*list, menu.DayHeading(row.dayString), at::Size(300, kHeadingHeight), kHeading);
     }
     const std::string text = showroom ? row.timeString + " • " + row.creator : row.stateString;
     ButtonScript& button =
