@@ -60,12 +60,27 @@ class LevelEditorMenu : public ImmediateGui {
   // The rows of the list, once `parsingLevels` is over.
   const std::vector<LevelInfo>& levelInfoList() const { return levelInfoList_; }
   bool parsingLevels = false;
-  // Of the browsed stage's levels, how many have a solution on this device.
+  // Of the browsed stage's levels, how many have a solution on this device. Below this many, the
+  // missing ones may be fetched.
   int stageSolutions = 0;
+  static constexpr int kEnoughSolutions = 20;
+  // Asks for the browsed stage's missing solutions, and counts them again until all have come.
+  void DownloadSolutions();
+  bool downloadingSolutions() const { return downloadingSolutions_; }
   void CheckSolutions();
   // The lists read the database again: the window's at its next pass, the canvas list at once.
   void DidSyncMyLevels() { ForgetLevels(); }
   void DidSyncShowroom() { ForgetLevels(); }
+  // The canvas pages' way through the stages of a picker, and to a level by its id.
+  int pickerID() const { return picker_id_; }
+  const std::vector<rows::Stage>& stages() const { return stageList_; }
+  int stageIndex() const { return stage_index_; }
+  // Reads the picker's stages again. The browsed stage keeps its place, within the list.
+  void BrowsePicker(int picker_id);
+  void BrowseStage(int index);
+  // The rows of that id on this device; a text that is no whole number finds none.
+  void FindLocalLevel(std::string text);
+
   // A day as a list heading: "Today", "Yesterday" (as they were when the menu opened) or the date.
   std::string DayHeading(const std::string& day) const;
 

@@ -36,8 +36,6 @@ constexpr float kMarkSize = 22;
 constexpr float kBalloonSize = 18;
 // Rows made between two frames of the parse.
 constexpr int kRowsPerFrame = 20;
-// A stage with this many solutions on the device needs no download.
-constexpr int kEnoughSolutions = 20;
 // How often a download of solutions is looked at.
 constexpr float kDownloadCheckSeconds = 1;
 // How far a finger moves before the list scrolls instead of a row opening, in window units.
@@ -126,7 +124,9 @@ void LevelEditorMenu::LoadLevels() {
     case SearchSelection::stages:
       if (const rows::Stage* stage = browsedStage()) {
         stage_id_ = stage->id;
-        levels_ = db.GetStageLevelsLiveAndInReview(stage_id_);
+        // The canvas pages show only what players see.
+        levels_ = GameGlobals::levelEditorUI ? db.GetStageLevels(stage_id_)
+                                             : db.GetStageLevelsLiveAndInReview(stage_id_);
       } else {
         levels_.emplace();
       }
@@ -245,9 +245,7 @@ void LevelEditorMenu::SetupLevelMenu() {
     if (downloadingSolutions_) {
       imgui::Label("Downloading...");
     } else if (stageSolutions < kEnoughSolutions && imgui::Button("Download...", 110)) {
-      downloadingSolutions_ = true;
-      Game().localDB->sync().DownloadSolutionsForStage(stage_id_);
-      CallAfter(downloadCheck_, kDownloadCheckSeconds, Bind(this, &LevelEditorMenu::CheckDownload));
+      DownloadSolutions();
     }
   }
   if (searchSelection != SearchSelection::myLevels &&
@@ -267,6 +265,13 @@ void LevelEditorMenu::SetupLevelMenu() {
   if (!problem.empty()) imgui::WrappedLabel(problem, 330);
 }
 
+void LevelEditorMenu::DownloadSolutions() {
+  if (!browsedStage()) return;
+  downloadingSolutions_ = true;
+  Game().localDB->sync().DownloadSolutionsForStage(browsedStage()->id);
+  CallAfter(downloadCheck_, kDownloadCheckSeconds, Bind(this, &LevelEditorMenu::CheckDownload));
+}
+
 // The solutions come one request each; the count is taken again until all have answered.
 void LevelEditorMenu::CheckDownload() {
   CheckSolutions();
@@ -275,6 +280,10 @@ void LevelEditorMenu::CheckDownload() {
     return;
   }
   downloadingSolutions_ = false;
+  LevelMenuPages* pages = LevelMenuPages::instance.get();
+  if (GameGlobals::levelEditorUI && pages && pages->active && pages->allStagesPage->active()) {
+    pages->UpdateStagePage();
+  }
 }
 
 void LevelEditorMenu::SetupLevelRows(float footer) {
@@ -362,40 +371,53 @@ void LevelEditorMenu::SetupStagePicker() {
   imgui::SameLine();
   const int picked = imgui::Toolbar(kPickers, picker_id_ - 1, 0);
   if (picked >= 0 && picked + 1 != picker_id_) {
-    picker_id_ = picked + 1;
-    stageList_ = Game().localDB->GetStages(picker_id_);
-    stage_index_ = 0;
-    levels_.reset();
+    BrowsePicker(picked + 1);
+    BrowseStage(0);
   }
   const rows::Stage* stage = browsedStage();
   if (!stage) return;
   const int count = std::ssize(stageList_);
-  const auto move = [&](int to) {
-    stage_index_ = std::clamp(to, 0, count - 1);
-    levels_.reset();
-  };
-  if (imgui::Button("<<###stages <<", 28)) move(stage_index_ - 10);
+  if (imgui::Button("<<###stages <<", 28)) BrowseStage(stage_index_ - 10);
   imgui::SameLine(2);
-  if (imgui::Button("<###stages <", 28)) move(stage_index_ - 1);
+  if (imgui::Button("<###stages <", 28)) BrowseStage(stage_index_ - 1);
   imgui::SameLine();
   imgui::Label(fmt::format("{}. {}", stage_index_ + 1, stage->title), 150);
   if (stage_index_ + 1 < count) {
     imgui::SameLine();
-    if (imgui::Button(">###stages >", 28)) move(stage_index_ + 1);
+    if (imgui::Button(">###stages >", 28)) BrowseStage(stage_index_ + 1);
   }
   if (stage_index_ < count - 10) {
     imgui::SameLine(2);
-    if (imgui::Button(">>###stages >>", 28)) move(stage_index_ + 10);
+    if (imgui::Button(">>###stages >>", 28)) BrowseStage(stage_index_ + 10);
   }
   if (stage_index_ < count - 11) {
     imgui::SameLine(2);
-    if (imgui::Button(">>>###stages >>>", 38)) move(count - 1);
+    if (imgui::Button(">>>###stages >>>", 38)) BrowseStage(count - 1);
   }
   if (!stage->IsReleased(false)) {
     ImGui::PushStyleColor(ImGuiCol_Text, kReleaseColour);
     imgui::Label("release date: " + stage->GetReleaseDateInLocalTimeZone().value_or(""));
     ImGui::PopStyleColor();
   }
+}
+
+void LevelEditorMenu::BrowsePicker(int picker_id) {
+  picker_id_ = picker_id;
+  stageList_ = Game().localDB->GetStages(picker_id_);
+  Log("picker {}: {} stages", picker_id_, stageList_.size());
+  BrowseStage(stage_index_);
+}
+
+void LevelEditorMenu::BrowseStage(int index) {
+  stage_index_ = std::clamp(index, 0, std::max(0, static_cast<int>(std::ssize(stageList_)) - 1));
+  levels_.reset();
+}
+
+void LevelEditorMenu::FindLocalLevel(std::string text) {
+  input_level_id_ = std::move(text);
+  const std::optional<int> level_id = ParseInt(input_level_id_);
+  levels_ = level_id ? Game().localDB->GetLevelsForID(*level_id) : std::vector<rows::Level>();
+  ParseLevels();
 }
 
 void LevelEditorMenu::SetupSearch() {
