@@ -85,8 +85,7 @@ std::string LevelEditorMenu::LoginDescription() const {
 
 void LevelEditorMenu::Hide() {
   menuEnabled = false;
-  parsing_.Stop();
-  parsingLevels = false;
+  StopParsing();
   password.clear();
   if (LevelMenuPages::instance && LevelMenuPages::instance->active) {
     LevelMenuPages::instance->Hide();

@@ -57,6 +57,7 @@ class LevelEditorMenu : public ImmediateGui {
   void LoadLevels();
   // Starts over when it is under way. The rows come a frame at a time, twenty to a frame.
   void ParseLevels();
+  void StopParsing();
   // The rows of the list, once `parsingLevels` is over.
   const std::vector<LevelInfo>& levelInfoList() const { return levelInfoList_; }
   bool parsingLevels = false;

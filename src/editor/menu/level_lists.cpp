@@ -147,6 +147,11 @@ void LevelEditorMenu::ForgetLevels() {
   }
 }
 
+void LevelEditorMenu::StopParsing() {
+  parsing_.Stop();
+  parsingLevels = false;
+}
+
 void LevelEditorMenu::ParseLevels() {
   parsingLevels = true;
   StartRoutine(parsing_, ParseLevels_CR());

@@ -164,7 +164,7 @@ void LevelMenuPages::SetupLevelMenuPage() {
       return UpdateStagePage();
     case Tab::advanced:
       // The list waits for a search.
-      return;
+      return menu.StopParsing();
   }
 }
 
