@@ -4,6 +4,7 @@
 #include <imgui_stdlib.h>
 
 #include "platform/base/math.h"
+#include "platform/render/picture.h"
 #include "platform/ui/immediate/immediate_gui.h"
 
 namespace scoopwell::imgui {
@@ -75,6 +76,16 @@ void WrappedLabel(std::string_view text, float width) {
   ImGui::TextUnformatted(text.data(), text.data() + text.size());
   ImGui::PopTextWrapPos();
   NoteText(text);
+}
+
+void Picture(std::string_view name, float width, float height) {
+  ImmediateGui* gui = ImmediateGui::building();
+  void* texture = gui ? gui->UsePicture(scoopwell::Picture(name), {width, height}) : nullptr;
+  if (texture) {
+    ImGui::Image(texture, {width, height});
+  } else {
+    ImGui::Dummy({width, height});
+  }
 }
 
 bool Slider(std::string_view label, float& value, float min, float max, float width) {

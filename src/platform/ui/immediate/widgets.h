@@ -29,6 +29,8 @@ int Toolbar(std::span<const std::string_view> labels, int selected, float button
 int Grid(std::span<const std::string_view> labels, int columns, float width);
 // A square toggle centred on a point of the window, named for scripts but showing no text.
 bool CellToggle(std::string_view name, bool& on, Vec2 centre, float size);
+// A packaged picture ("Icons/Check"), that many units wide and high, placed like a label.
+void Picture(std::string_view name, float width, float height);
 bool TextEntry(std::string_view label, std::string& text, float width, bool masked = false);
 void SameLine(float gap = -1);
 void Space(float height);
