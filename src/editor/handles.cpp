@@ -257,12 +257,11 @@ void LevelEditor::DrawBallKnob(BallItem& ball) {
 void LevelEditor::DrawMarkers() {
   ImDrawList& draw = *ImGui::GetWindowDrawList();
   const auto marker = [&](std::string_view name, Vec2 board, Vec2 nudge) {
-    const float pixels = kMarkerSize * frame.scale;
-    const TexturePtr texture = Picture(name).TextureFor(Vec2(pixels));
+    void* texture = UsePicture(Picture(name), Vec2(kMarkerSize));
     if (!texture) return;
     const Vec2 centre = BoardToUnits(board) + nudge;
     const Vec2 half(kMarkerSize / 2);
-    draw.AddImage(KeepTexture(texture), Im(centre - half), Im(centre + half));
+    draw.AddImage(texture, Im(centre - half), Im(centre + half));
   };
   if (drag_.pivot && drag_.moving) {
     const Vec2 from = BoardToUnits(drag_.from);

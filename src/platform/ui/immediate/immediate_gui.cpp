@@ -12,6 +12,7 @@
 #include "platform/base/time.h"
 #include "platform/input/input.h"
 #include "platform/render/painter.h"
+#include "platform/render/picture.h"
 
 namespace scoopwell {
 namespace {
@@ -119,8 +120,8 @@ class ContextScope {
 
 struct ImmediateGui::Shared {
   TexturePtr atlas;
-  // The pictures that this frame's windows show.
-  std::vector<TexturePtr> kept;
+  // Those of the pictures that this frame shows.
+  std::vector<TexturePtr> pictures;
 };
 
 ImmediateGui::ImmediateGui() : shared_(std::make_unique<Shared>()) {
@@ -154,6 +155,7 @@ ImmediateGui::~ImmediateGui() {
 
 void ImmediateGui::OnDestroy() {
   controls_.clear();
+  pictures_.clear();
   texts_.clear();
   windows_.clear();
 }
@@ -178,6 +180,15 @@ void ImmediateGui::NoteControl(std::string_view label, Vec2 minUnits, Vec2 maxUn
   const Vec2 high = glm::min(maxUnits, Vec2(clip.Max.x, clip.Max.y));
   if (high.x <= low.x || high.y <= low.y) return;
   controls_.push_back({std::string(name), glm::round(ToScreen((low + high) / 2.f))});
+}
+
+void* ImmediateGui::UsePicture(const Picture& picture, Vec2 units) {
+  pictures_.push_back(picture.name());
+  TexturePtr texture = picture.TextureFor(units * frame.scale);
+  if (!texture) return nullptr;
+  void* id = texture.get();
+  shared_->pictures.push_back(std::move(texture));
+  return id;
 }
 
 void ImmediateGui::NoteText(std::string_view text) {
@@ -244,9 +255,10 @@ void ImmediateGui::OnLateFrame() {
   FitFont();
   FeedInput();
   ImGui::NewFrame();
-  shared_->kept.clear();
   controls_.clear();
   texts_.clear();
+  pictures_.clear();
+  shared_->pictures.clear();
   building_ = this;
   Build();
   building_ = nullptr;
@@ -308,21 +320,15 @@ void ImmediateGui::Draw(Painter& painter) {
       TexturePtr texture;
       if (command.TextureId == shared_->atlas.get()) {
         texture = shared_->atlas;
-      } else if (const auto kept =
-                     std::ranges::find(shared_->kept, command.TextureId, &TexturePtr::get);
-                 kept != shared_->kept.end()) {
-        texture = *kept;
+      } else {
+        for (const TexturePtr& picture : shared_->pictures) {
+          if (picture.get() == command.TextureId) texture = picture;
+        }
       }
       painter.Triangles(texture, vertices, indices);
     }
   }
   painter.SetClip({});
-}
-
-void* ImmediateGui::KeepTexture(TexturePtr texture) {
-  void* id = texture.get();
-  if (id) shared_->kept.push_back(std::move(texture));
-  return id;
 }
 
 void ImmediateGui::ListControls(std::vector<ControlInfo>& controls) const {
