@@ -21,6 +21,7 @@
 #include "platform/input/input.h"
 #include "platform/physics/collider.h"
 #include "platform/physics/physics.h"
+#include "platform/render/camera.h"
 #include "platform/ui/ui.h"
 #include "play/ball/ball_script.h"
 #include "play/cups/basket_script.h"
@@ -38,6 +39,20 @@ constexpr float kArrowStep = 1;
 constexpr float kFineArrowStep = 0.05f;
 // How much room a ball, a pink ball or a spike ball wants to itself, in board units.
 constexpr float kRoomAround = 2;
+// Sand hides whatever lies in it until the scene is rebuilt when the finger lifts, so a moving
+// object is drawn at this depth, just in front of the sand's face.
+constexpr float kLiftedDepth = -0.5f;
+
+// Where a node at `depth` behind `board` must stand to be seen in front of the sand at the same
+// place on the screen: along the line of sight, so that it stays under the finger.
+Vec3 LiftedPosition(Vec2 board, float depth) {
+  const Camera* camera = Camera::main();
+  if (!camera || depth <= kLiftedDepth) return {board, depth};
+  const Vec3 eye = camera->node().position();
+  const Vec3 sight = Vec3(board, depth) - eye;
+  if (std::abs(sight.z) < 1e-3f) return {board, depth};
+  return eye + sight * ((kLiftedDepth - eye.z) / sight.z);
+}
 
 GameManager& Game() { return *GameManager::instance; }
 
@@ -107,6 +122,7 @@ void LevelEditor::PickOnBoard() {
   if (!drag_.active) return;
   if (input.pointerHeld()) return MoveDragged(board);
   Drag done = std::exchange(drag_, {});
+  if (Node* node = done.node.get()) node->SetPosition({done.placed, done.start.z});
   bool changed = done.moving || done.copied;
   if (done.obstacle && done.pivot && done.moving) {
     MovePivot(*done.obstacle, done.target);
@@ -156,6 +172,8 @@ void LevelEditor::GrabOnBoard(Vec2 board) {
   // The arrows move the whole object again.
   selectedPoint_ = -1;
   drag_.grabbedAt = board;
+  drag_.start = drag_.node->position();
+  drag_.placed = XY(drag_.start);
   drag_.target = drag_.from;
   drag_.seconds = Time::Get().unscaledNow();
   drag_.active = true;
@@ -186,7 +204,9 @@ void LevelEditor::MoveDragged(Vec2 board) {
     const float room = RoomWanted(*drag_.obstacle);
     drag_.warning = checked && node && room > 0 && CheckCircularIntersect(*node, to, room);
   }
-  if (node) node->SetPosition2D(to);
+  if (!node) return;
+  drag_.placed = to;
+  node->SetPosition(drag_.moving ? LiftedPosition(to, drag_.start.z) : Vec3(to, drag_.start.z));
 }
 
 void LevelEditor::CheckArrowKeys() {

@@ -260,6 +260,10 @@ class LevelEditor : public ImmediateGui {
     Vec2 from{0, 0};
     Vec2 target{0, 0};
     Vec2 grabbedAt{0, 0};
+    // Where the object's node stood when it was grabbed, and where the drag has put it on the
+    // board (it is drawn lifted in front of the sand while it moves).
+    Vec3 start{0, 0, 0};
+    Vec2 placed{0, 0};
     float seconds = 0;
     bool active = false;
     bool moving = false;

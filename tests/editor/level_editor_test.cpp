@@ -9,6 +9,7 @@
 #include "platform/net/http.h"
 #include "platform/render/camera.h"
 #include "platform/ui/ui.h"
+#include "play/ball/ball_script.h"
 #include "screens/ui_manager.h"
 #include "support/server_fixture.h"
 
@@ -185,6 +186,30 @@ TEST_F(LevelEditorTest, KnobsTurnResizeAndReshapeTheSelectedObstacle) {
   EXPECT_EQ(ground->path.size(), 2 * (outline.size() + 1));
   // The level text holds the new outline.
   EXPECT_EQ(StoredLevel().obstacles.at(0)->path.size(), ground->path.size());
+}
+
+TEST_F(LevelEditorTest, ABallBeingDraggedShowsInFrontOfTheSandUnderTheFinger) {
+  OpenLevel();
+  const auto pixels = [](Vec3 world) { return XY(Camera::main()->WorldToScreen(world)); };
+  BallScript* script = game().ballsParent->GetInChildren<BallScript>();
+  ASSERT_NE(script, nullptr);
+  const Vec3 resting = script->node().position();
+  Input& input = Input::Get();
+  input.ReportTouch(0, TouchPhase::Began, pixels({20, 45, 0}));
+  Drive("wait 0.05");
+  input.ReportTouch(0, TouchPhase::Moved, pixels({26, 40, 0}));
+  Drive("wait 0.05");
+  const Vec3 lifted = script->node().position();
+  EXPECT_LT(lifted.z, 0) << "in front of the sand's face";
+  EXPECT_NEAR(glm::distance(pixels(lifted), pixels({26, 40, resting.z})), 0, 1)
+      << "where it would be seen at its own depth";
+
+  input.ReportTouch(0, TouchPhase::Moved, pixels({20, 45, 0}));
+  Drive("wait 0.05");
+  input.ReportTouch(0, TouchPhase::Ended, pixels({20, 45, 0}));
+  Drive("wait 0.2");
+  EXPECT_EQ(game().levelData->ballItems.at(0)->startPos, Vec2(20, 45));
+  EXPECT_EQ(script->node().position(), resting) << "put back, it lies in the sand again";
 }
 
 TEST_F(LevelEditorTest, AltDragsAwayACopyAndControlMovesOnlyAPolygonsOrigin) {
