@@ -1,6 +1,8 @@
-// scoopwell-monkey [--seed N] [--moves N] [--hang SECONDS] [--record DIR] [--keep]: one run of the random
-// player. It prints what it saw, or on stderr the reason it failed, the last steps and how to play
-// them again with the driver.
+// scoopwell-monkey [--seed N] [--moves N] [--hang SECONDS] [--record DIR] [--keep]: one run of the
+// random player. It prints what it saw, or on stderr the reason it failed, the last steps and how
+// to play them again with the driver.
+#include <fmt/ranges.h>
+
 #include <CLI/CLI.hpp>
 #include <atomic>
 #include <chrono>
@@ -10,8 +12,6 @@
 #include <iostream>
 #include <thread>
 
-#include <fmt/ranges.h>
-
 #include "monkey/monkey.h"
 #include "platform/base/files.h"
 
@@ -20,16 +20,21 @@ namespace {
 
 constexpr std::size_t kStepsShown = 30;
 
+std::string SettingsFile(const std::string& record) {
+  return std::filesystem::path(record).replace_extension(".json").string();
+}
+
 void Report(const Monkey& monkey, std::uint32_t seed, const std::string& failure,
             const std::string& record) {
   std::cerr << fmt::format("seed {}: {}\nthe last steps:\n", seed, failure);
   for (const std::string& step : monkey.LastSteps(kStepsShown)) std::cerr << "  " << step << '\n';
-  const std::string settings = record.substr(0, record.size() - 6) + ".json";
-  ReplaceFile(settings, monkey.settingsJson() + "\n");
+  const std::string settings = SettingsFile(record);
   const Options& options = monkey.options();
   std::cerr << fmt::format(
-      "to play it again: scoopwell-drive --seed {} --size {}x{} --clock \"{}\" --settings {} {}\n",
-      seed, options.size.x, options.size.y, options.clock.ToString(), settings, record);
+      "to play it again: scoopwell-drive --seed {} --size {}x{} --clock \"{}\"{} --settings {} "
+      "{}\n",
+      seed, options.size.x, options.size.y, options.clock.ToString(),
+      options.settings.development ? " --dev" : "", settings, record);
 }
 
 // Ends the process when one step of the script has run for longer than `seconds` of real time:
@@ -58,8 +63,8 @@ class HangWatch {
         steps = count;
         since = now;
       } else if (now - since > std::chrono::seconds(seconds)) {
-        Report(monkey, seed, fmt::format("hang: `{}` ran for more than {} s", monkey.currentStep(),
-                                         seconds),
+        Report(monkey, seed,
+               fmt::format("hang: `{}` ran for more than {} s", monkey.currentStep(), seconds),
                record);
         std::_Exit(EXIT_FAILURE);
       }
@@ -78,8 +83,9 @@ int Run(int argc, char** argv) {
   int hangSeconds = 120;
   std::string recordFolder = ".";
 
-  CLI::App app("Plays Scoop Well at random, with no display, and fails on a crash, a hang or a "
-               "screen with no way back to the start.");
+  CLI::App app(
+      "Plays Scoop Well at random, with no display, and fails on a crash, a hang or a "
+      "screen with no way back to the start.");
   app.add_option("--seed", seed, "Picks the switches and every move")->type_name("N");
   app.add_option("--moves", limits.moves, "How many moves to make")->type_name("N");
   app.add_option("--hang", hangSeconds, "Real seconds that one step may take")
@@ -98,6 +104,8 @@ int Run(int argc, char** argv) {
 
   const std::string record = fmt::format("{}/monkey-{}.drive", recordFolder, seed);
   Monkey monkey(options, seed, record);
+  // Written first, so that a crash leaves both files.
+  ReplaceFile(SettingsFile(record), monkey.settingsJson() + "\n");
   std::optional<std::string> failure;
   {
     HangWatch watch(monkey, seed, record, hangSeconds);
@@ -107,11 +115,15 @@ int Run(int argc, char** argv) {
     Report(monkey, seed, *failure, record);
     return EXIT_FAILURE;
   }
-  if (!keep) std::filesystem::remove(record);
+  if (!keep) {
+    std::filesystem::remove(record);
+    std::filesystem::remove(SettingsFile(record));
+  }
   const Options& played = monkey.options();
-  fmt::print("seed {}: {} moves, {} times home, {}x{}, {}, screens {}\n", seed,
+  fmt::print("seed {}: {} moves, {} times home, {}x{}{}, {}, screens {}\n", seed,
              monkey.stepsPlayed(), monkey.burstsPlayed(), played.size.x, played.size.y,
-             monkey.settingsJson(), fmt::join(monkey.screensSeen(), " "));
+             played.settings.development ? " dev" : "", monkey.settingsJson(),
+             fmt::join(monkey.screensSeen(), " "));
   return EXIT_SUCCESS;
 }
 

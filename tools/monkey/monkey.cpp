@@ -50,6 +50,8 @@ Monkey::~Monkey() = default;
 void Monkey::ChooseSwitches() {
   nlohmann::ordered_json laid;
   options_.size = player_.AnyOf(kScreens);
+  // A development run shows the level editor and shortens the daily waits.
+  options_.settings.development = player_.OneIn(4);
   options_.clock = DateTime(2026, 1, 1).AddSeconds(player_.Between(0, kSecondsInYear));
   if (const std::string& cohort = player_.AnyOf(kCohorts); !cohort.empty()) {
     options_.settings.cohort = laid["cohort"] = cohort;
@@ -109,8 +111,6 @@ std::optional<std::string> Monkey::Step(const std::string& line) {
   try {
     RunCommand(*driver_, line);
   } catch (const CommandFailed& failure) {
-    // A player may well lose the hint's thread; the game owes nothing for that.
-    if (line.starts_with("trace")) return std::nullopt;
     return fmt::format("`{}` failed: {}", line, failure.reason);
   }
   return std::nullopt;

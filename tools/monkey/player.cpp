@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <span>
 
 #include "core/game_manager.h"
 #include "core/level/level_builder.h"
@@ -17,9 +18,9 @@ namespace scoopwell {
 namespace {
 
 // The words that leave a popup or a screen, most wanted first. A name also matches with a suffix,
-// as "close-skins" does.
-const std::vector<std::string_view> kLeaving = {"close", "back", "home",  "cancel", "ok",
-                                                "continue", "claim", "done", "skip"};
+// as "close-skins" does. A screen with none of the others moves on by playing.
+const std::vector<std::string_view> kLeaving = {"close",    "back",  "home", "cancel", "ok",
+                                                "continue", "claim", "done", "skip",   "play"};
 
 // How likely each kind of move is, against the others.
 struct Weighted {
@@ -43,6 +44,10 @@ std::optional<std::size_t> LeavingRank(const std::string& name) {
   return std::nullopt;
 }
 
+// The look overrides of a development run are for filming: one of them hides the game's buttons on
+// purpose. A player never sees them.
+const std::vector<std::string_view> kLeftAlone = {"admin"};
+
 // A name goes between double quotes, which the driver's words cannot hold themselves.
 std::optional<std::string> Quoted(const std::string& name) {
   if (name.empty() || name.find('"') != std::string::npos) return std::nullopt;
@@ -59,7 +64,9 @@ bool HintPlaying() {
 std::vector<std::string> Names(const std::vector<ControlInfo>& controls) {
   std::vector<std::string> names;
   for (const ControlInfo& control : controls) {
-    if (Quoted(control.name)) names.push_back(control.name);
+    if (Quoted(control.name) && std::ranges::count(kLeftAlone, control.name) == 0) {
+      names.push_back(control.name);
+    }
   }
   return names;
 }
@@ -74,10 +81,13 @@ bool RandomPlayer::AtHome() {
 
 std::vector<std::string> RandomPlayer::NextMove() {
   static const Weighted kMoves[] = {
-      {40, &RandomPlayer::TapControl}, {14, &RandomPlayer::Stroke},   {5, &RandomPlayer::TwoFingers},
-      {5, &RandomPlayer::Keys},        {4, &RandomPlayer::Link},      {4, &RandomPlayer::ClockJump},
+      {40, &RandomPlayer::TapControl}, {14, &RandomPlayer::Stroke},
+      {5, &RandomPlayer::TwoFingers},  {5, &RandomPlayer::Keys},
+      {4, &RandomPlayer::Link},        {4, &RandomPlayer::ClockJump},
       {3, &RandomPlayer::Away},        {8, &RandomPlayer::FollowHint},
   };
+  // A player who asked for a hint mostly follows it to its end.
+  if (HintPlaying() && !OneIn(4)) return FollowHint();
   int total = 10;  // for the moves that need no helper
   for (const Weighted& kind : kMoves) total += kind.weight;
   int pick = Below(total);
@@ -98,7 +108,10 @@ std::string RandomPlayer::AnyPixel() {
 std::vector<std::string> RandomPlayer::TapControl() {
   const std::vector<std::string> names = Names(Ui::Get().Controls());
   if (names.empty()) return {"wait 0.5"};
-  return {"tap " + *Quoted(AnyOf(names))};
+  // Now and then at once, before the screen has settled; mostly after a look at it.
+  const std::string tap = "tap " + *Quoted(AnyOf(names));
+  if (OneIn(3)) return {tap};
+  return {tap, fmt::format("wait {:.2f}", Between(0.1f, 1.5f))};
 }
 
 // Over the board when there is one, and across the screen when not.
@@ -129,10 +142,10 @@ std::vector<std::string> RandomPlayer::TwoFingers() {
 
 std::vector<std::string> RandomPlayer::Keys() {
   static const std::vector<std::string> kKeys = {
-      "escape", "return", "backspace", "space", "tab",    "left", "right",
+      "escape", "return", "backspace", "space", "tab",     "left",     "right",
       "up",     "down",   "delete",    "a",     "leftalt", "leftshift"};
-  static const std::vector<std::string> kTexts = {"hello", "1003", "\"two words\"", "é€😀",
-                                                  "%%%%", "\\"};
+  static const std::vector<std::string> kTexts = {"hello", "1003", "\"two words\"",
+                                                  "é€😀",   "%%%%", "\\"};
   if (OneIn(4)) return {"type " + AnyOf(kTexts)};
   return {"key " + AnyOf(kKeys)};
 }
@@ -173,9 +186,23 @@ std::vector<std::string> RandomPlayer::Away() {
   return lines;
 }
 
-// A player who asked for a hint draws its strokes after it, or some of them.
+// A player who asked for a hint draws the stroke that it shows, a little off now and then.
 std::vector<std::string> RandomPlayer::FollowHint() {
-  if (HintPlaying()) return {OneIn(3) ? "trace" : "trace 1"};
+  if (HintPlaying()) {
+    const SolutionControl& hint = GameManager::instance->solutions();
+    const std::vector<DragPos>* strokes = hint.dragList();
+    if (!hint.isShowingSolution || !strokes || hint.solutionDragIndex >= std::ssize(*strokes)) {
+      return {"wait 0.5"};
+    }
+    const float off = OneIn(3) ? 1.5f : 0;
+    std::string line = "dig";
+    for (const DragPos& pos : std::span(*strokes).subspan(hint.solutionDragIndex)) {
+      const Vec2 point = pos.ToVector2();
+      line +=
+          fmt::format(" {:.2f},{:.2f}", point.x + Between(-off, off), point.y + Between(-off, off));
+    }
+    return {line == "dig" ? "wait 0.5" : line};
+  }
   const std::vector<std::string> names = Names(Ui::Get().Controls());
   if (std::ranges::count(names, "solution") > 0) return {"tap solution", "wait 0.5"};
   return TapControl();
@@ -187,7 +214,12 @@ std::optional<std::string> RandomPlayer::StepHome() {
   for (const std::string& name : Names(Ui::Get().Controls())) {
     if (const auto rank = LeavingRank(name)) ways.emplace_back(*rank, name);
   }
-  if (ways.empty()) return "wait 1";
+  if (ways.empty()) {
+    // A player who sees no way out waits a little, and then tries whatever there is.
+    const std::vector<std::string> names = Names(Ui::Get().Controls());
+    if (names.empty() || !OneIn(3)) return "wait 1";
+    return "tap " + *Quoted(AnyOf(names));
+  }
   // Mostly the most wanted way out; now and then another, so that no two popups hold the player
   // in a loop.
   std::ranges::sort(ways);
