@@ -24,17 +24,19 @@ std::string SettingsFile(const std::string& record) {
   return std::filesystem::path(record).replace_extension(".json").string();
 }
 
+// The command line that plays the run again with the driver.
+std::string ReplayLine(const Monkey& monkey, std::uint32_t seed, const std::string& record) {
+  const Options& options = monkey.options();
+  return fmt::format("scoopwell-drive --seed {} --size {}x{} --clock \"{}\"{} --settings {} {}",
+                     seed, options.size.x, options.size.y, options.clock.ToString(),
+                     options.settings.development ? " --dev" : "", SettingsFile(record), record);
+}
+
 void Report(const Monkey& monkey, std::uint32_t seed, const std::string& failure,
             const std::string& record) {
   std::cerr << fmt::format("seed {}: {}\nthe last steps:\n", seed, failure);
   for (const std::string& step : monkey.LastSteps(kStepsShown)) std::cerr << "  " << step << '\n';
-  const std::string settings = SettingsFile(record);
-  const Options& options = monkey.options();
-  std::cerr << fmt::format(
-      "to play it again: scoopwell-drive --seed {} --size {}x{} --clock \"{}\"{} --settings {} "
-      "{}\n",
-      seed, options.size.x, options.size.y, options.clock.ToString(),
-      options.settings.development ? " --dev" : "", settings, record);
+  std::cerr << "to play it again: " << ReplayLine(monkey, seed, record) << '\n';
 }
 
 // Ends the process when one step of the script has run for longer than `seconds` of real time:
@@ -115,7 +117,9 @@ int Run(int argc, char** argv) {
     Report(monkey, seed, *failure, record);
     return EXIT_FAILURE;
   }
-  if (!keep) {
+  if (keep) {
+    fmt::print("to play it again: {}\n", ReplayLine(monkey, seed, record));
+  } else {
     std::filesystem::remove(record);
     std::filesystem::remove(SettingsFile(record));
   }
