@@ -148,9 +148,16 @@ void LevelEditor::SetupFeedbackButton() {
                        }));
   }
   imgui::SameLine();
+  LocalDB& db = *Game().localDB;
   if (imgui::Button("Feedback", 100)) {
-    OpenWebLink(fmt::format("{}?user_id={}&level_id={}", GameGlobals::feedback_url,
-                            Game().localDB->user_id, level_id));
+    if (db.HasUnreadFeedback(level_id)) db.SetFeedbackIsRead(level_id);
+    OpenWebLink(
+        fmt::format("{}?user_id={}&level_id={}", GameGlobals::feedback_url, db.user_id, level_id));
+  }
+  // Players have written something that the designer has not read yet.
+  if (db.HasUnreadFeedback(level_id)) {
+    imgui::SameLine();
+    imgui::Picture("Editor/ChatBalloon", 20, 20);
   }
 }
 
@@ -231,7 +238,9 @@ void LevelEditor::SetupRecordSolutionDetails() {
     imgui::EndTinted();
     if (record) StartRoutine(StartRecordingSoon());
     if (Game().level->state == LevelState::New) {
-      imgui::SameLine(30);
+      // On a narrow screen "Save" and "Restore" go on a row of their own rather than off the edge.
+      constexpr float kRowWidth = 180 + 30 + 90 + 90 + 40;
+      if (kRowWidth <= widestWindow()) imgui::SameLine(30);
       SetupSaveAndRestore();
     }
   }
