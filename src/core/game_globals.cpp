@@ -24,6 +24,7 @@ float splitterNum;
 std::string server_url;
 std::string feedback_url;
 std::string playStoreUrl;
+std::string levelEditorGuideUrl;
 std::string offlineAdLink;
 
 namespace {
@@ -49,6 +50,15 @@ constexpr Switch kSwitches[] = {
     {"server_backend", server_backend, true},
 };
 
+// Where the web server keeps the guide. An address that ends in "/" gives no empty step.
+constexpr std::string_view kGuidePath = "/scoopwell/web/LevelEditorGuide/";
+
+std::string GuideUrl(std::string address) {
+  if (address.empty()) return {};
+  while (address.ends_with('/')) address.pop_back();
+  return address + std::string(kGuidePath);
+}
+
 // The values hold from the start of the process, also in a tool that reads no settings.
 [[maybe_unused]] const bool kInitialized = (Reset(Settings{}), true);
 
@@ -66,6 +76,7 @@ void Reset(const Settings& settings) {
   feedback_url = server_url.empty() ? "" : server_url + "feedback/";
   playStoreUrl = settings.store_url;
   offlineAdLink = settings.store_url;
+  levelEditorGuideUrl = GuideUrl(settings.web_url);
 }
 
 bool SetSwitch(std::string_view name, bool value) {

@@ -81,6 +81,8 @@ extern std::string server_url;
 extern std::string feedback_url;
 extern std::string playStoreUrl;
 extern std::string offlineAdLink;
+// The level editor's guide, on the designers' web server.
+extern std::string levelEditorGuideUrl;
 
 // Puts everything back to its compiled-in value, and then takes what the settings say.
 void Reset(const Settings& settings);

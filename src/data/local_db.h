@@ -28,6 +28,7 @@ class LocalDB : public Referable {
   using CollectedCoin = rows::CollectedCoin;
   using Level = rows::Level;
   using LevelAndSolved = rows::LevelAndSolved;
+  using LevelFeedback = rows::LevelFeedback;
   using LevelSolution = rows::LevelSolution;
   using LevelState = rows::LevelState;
   using Localization = rows::Localization;
@@ -110,6 +111,22 @@ class LocalDB : public Referable {
   std::vector<Level> GetLevelsForID(int level_id) const;
   // In review or later, in the stage's order.
   std::vector<Level> GetStageLevelsLiveAndInReview(int stage_id) const;
+  // Newest first.
+  std::vector<Level> GetLevelsByCreatorExcludingLive(int user_id) const;
+  // The signed-in designer's level of the next higher (lower) id that is not removed or ready; the
+  // given id when there is none.
+  int FindNextLevelByMe(int level_id) const;
+  int FindPrevLevelByMe(int level_id) const;
+
+  // --- designer_feedback.cpp: comments on the designer's levels, in the player file.
+  // A new comment arrives unread; one that arrives again keeps whether it was read.
+  void UpdateLevelFeedback(int id, int user_id, int level_id, std::string_view comment,
+                           std::string_view date, std::string_view username);
+  std::optional<LevelFeedback> GetLevelFeedbackForID(int id) const;
+  // Comments by others that the designer has not seen yet.
+  bool HasUnreadFeedback(int level_id) const;
+  // All of the level's comments.
+  void SetFeedbackIsRead(int level_id);
 
   // --- stages.cpp
   // The ones this player may see, in order.

@@ -4,13 +4,16 @@
 
 #include "core/game_globals.h"
 #include "core/game_manager.h"
+#include "core/math/qb_math.h"
 #include "core/model/ball_item.h"
 #include "core/model/level_data.h"
 #include "core/model/obstacle.h"
 #include "data/local_db.h"
 #include "editor/level_editor.h"
 #include "editor/obstacle_kinds.h"
+#include "editor/slider_rows.h"
 #include "platform/base/log.h"
+#include "platform/input/input.h"
 #include "platform/ui/immediate/widgets.h"
 #include "play/powers/power_type.h"
 
@@ -22,10 +25,19 @@ constexpr float kHoleOnFrom = 2;
 constexpr float kHoleSize = 3;
 constexpr float kGolden = 1.618034f;
 constexpr int kDesignerPowers = 6;
+// Button grids: as the palettes lay them out.
+constexpr int kGridColumns = 5;
+constexpr float kGridWidth = 450;
 constexpr std::string_view kBalloonColors[] = {"Pink", "Red", "Orange", "Yellow", "Purple", "Blue"};
 
-// Halves go to the even neighbour, as the stored levels were made.
-float RoundTo(float value, float step) { return step * std::nearbyint(value / step); }
+// The torque, offset and speed sliders keep their value in steps of this.
+constexpr float kSliderStep = 0.05f;
+// Slider rows: the label's width and the slider's, in window units.
+constexpr float kRowLabelWidth = 110;
+constexpr float kRowSliderWidth = 250;
+// While the left Shift key is held a slider row keeps whole units, or whole steps of 5 degrees.
+constexpr float kShiftAccuracy = 1;
+constexpr float kShiftRotationAccuracy = 5;
 
 int Cycle(int index, int count, int step) { return ((index + step) % count + count) % count; }
 
@@ -45,6 +57,28 @@ std::string Number(float value) { return fmt::format("{:g}", std::round(value * 
 std::string WidthAndRotation(const Obstacle& o) {
   return fmt::format("Width:{} Rot:{}", Number(o.length), Number(o.rotation));
 }
+
+// The slider rows, in the order of `LevelEditor::SliderField`.
+struct SizeRow {
+  std::string_view label;
+  // What scripts find its slider by.
+  std::string_view name;
+  float (*read)(const Obstacle&);
+  void (*write)(Obstacle&, float);
+};
+
+const SizeRow kSizeRows[] = {
+    {"Width: ", "Width", [](const Obstacle& o) { return o.length; },
+     [](Obstacle& o, float v) { o.length = v; }},
+    {"Height: ", "Height", [](const Obstacle& o) { return o.height(); },
+     [](Obstacle& o, float v) { o.SetHeight(v); }},
+    {"Rotation: ", "Rotation", [](const Obstacle& o) { return o.rotation; },
+     [](Obstacle& o, float v) { o.rotation = v; }},
+    {"Radius: ", "Radius", [](const Obstacle& o) { return o.radius; },
+     [](Obstacle& o, float v) { o.radius = v; }},
+    {"Radius: ", "Ball radius", [](const Obstacle& o) { return o.ballRadius(); },
+     [](Obstacle& o, float v) { o.SetBallRadius(v); }},
+};
 
 std::string Position(Vec2 position) {
   return fmt::format("Position x:{} y:{}", Number(position.x), Number(position.y));
@@ -96,7 +130,10 @@ void LevelEditor::SetupCupInspector() {
   imgui::SameLine();
   const int kind = Arrows("cupkind", NameOf(cup.basketType));
   if (color != 0 || kind != 0) {
-    cup.basketColor = static_cast<BallColor>(Cycle(static_cast<int>(cup.basketColor), 3, color));
+    // A change of kind alone leaves the colour as it was, even a stored pink.
+    if (color != 0) {
+      cup.basketColor = static_cast<BallColor>(Cycle(static_cast<int>(cup.basketColor), 3, color));
+    }
     cup.basketType = static_cast<BasketType>(Cycle(static_cast<int>(cup.basketType), 5, kind));
     cup.special = true;
     UpdateScene(true, true);
@@ -127,6 +164,9 @@ void LevelEditor::SetupPolygonControls(Obstacle& o) {
   if (imgui::Button("+", 30)) return AddPolygonPoint();
   imgui::SameLine();
   if (imgui::Button("x2", 36)) return DoublePolygonPoints();
+  // Stored as it moves; the board shows it at its next rebuild.
+  imgui::Label(fmt::format("Offset: {}", Number(o.offset)), kRowLabelWidth);
+  imgui::SameLine();
   imgui::Slider("Offset", o.offset, 0, 2, 150);
   const auto full = [&] { UpdateScene(true, true); };
   if (o.type == ObstacleType::Ground || o.type == ObstacleType::Rock ||
@@ -172,8 +212,7 @@ void LevelEditor::SetupPolygonControls(Obstacle& o) {
     bool on = o.type == kind;
     // Switching a kind off again leaves it as it is.
     if (imgui::Toggle(label, on) && on) {
-      o.type = kind;
-      o.version = 1;
+      SetObstacleType(o, kind);
       return full();
     }
   }
@@ -231,7 +270,13 @@ void LevelEditor::SetupObstacleInspector() {
       return UpdateScene(false, false);
     }
   }
-  imgui::Label(Position(obstacle.pos), 200);
+  // While an outline point is chosen, where that point lies on the board.
+  Vec2 shown = obstacle.pos;
+  if (IsPolygonKind(obstacle.type) && selectedPoint_ >= 0 &&
+      selectedPoint_ < std::ssize(obstacle.path)) {
+    shown = obstacle.pos + QBMath::RotateVector(obstacle.path[selectedPoint_], obstacle.rotation);
+  }
+  imgui::Label(Position(shown), 200);
   SetupKindControls(obstacle);
 }
 
@@ -240,8 +285,7 @@ void LevelEditor::SetupObstacleInspector() {
 void LevelEditor::SetupKindControls(Obstacle& o) {
   const auto full = [&] { UpdateScene(true, true); };
   const auto convert = [&](ObstacleType type) {
-    o.type = type;
-    o.version = 1;
+    SetObstacleType(o, type);
     full();
   };
   const auto holeOn = [&](std::string_view id, float& field, int onVersion = 0) {
@@ -256,7 +300,7 @@ void LevelEditor::SetupKindControls(Obstacle& o) {
     imgui::Label(fmt::format("Torque: {}", Number(o.time)), 100);
     imgui::SameLine();
     if (!imgui::Slider("Torque", o.time, -1, 1, 200)) return false;
-    o.time = RoundTo(o.time, 0.05f);
+    o.time = SnapToAccuracy(o.time, kSliderStep);
     full();
     return true;
   };
@@ -308,8 +352,11 @@ void LevelEditor::SetupKindControls(Obstacle& o) {
     case ObstacleType::Trapdoor:
     case ObstacleType::StoneBox:
     case ObstacleType::TriggerFail:
-    case ObstacleType::BreakableWall:
       imgui::Label(WidthAndRotation(o), 200);
+      break;
+    // Its size is the breakable wall's own.
+    case ObstacleType::BreakableWall:
+      imgui::Label(fmt::format(" Rot:{}", Number(o.rotation)), 200);
       break;
     case ObstacleType::Peg:
       torque();
@@ -317,7 +364,10 @@ void LevelEditor::SetupKindControls(Obstacle& o) {
     case ObstacleType::CutHole:
     case ObstacleType::WaterHole: {
       const bool circular = o.length == 0 && o.height() == 0;
-      if (circular) imgui::Label(fmt::format("Radius:{}", Number(o.radius)), 80);
+      if (circular) {
+        imgui::Label(fmt::format("Radius:{}", Number(o.radius)), 80);
+        imgui::SameLine();
+      }
       imgui::Label(fmt::format("Width:{} Height:{}", Number(o.length), Number(o.height())), 200);
       bool round = circular;
       if (imgui::Toggle("Circular", round)) {
@@ -326,6 +376,20 @@ void LevelEditor::SetupKindControls(Obstacle& o) {
         o.radius = round ? std::max(o.radius, 6.f) : 2;
         return UpdateScene(true, false);
       }
+      if (!circular) {
+        imgui::SameLine();
+        // Without a height the hole is a slot as long as its width and as thick as its radius.
+        bool sized = o.height() > 0.01f;
+        if (imgui::Toggle("Height & Width", sized)) {
+          if (!sized) {
+            o.SetHeight(0);
+            o.radius = 3;
+          } else if (o.height() == 0) {
+            o.SetHeight(4);
+          }
+          return UpdateScene(true, false);
+        }
+      }
       bool spline = false;
       if (imgui::Toggle("Spline Hole", spline)) return convert(ObstacleType::Hole);
       break;
@@ -333,16 +397,19 @@ void LevelEditor::SetupKindControls(Obstacle& o) {
     case ObstacleType::SeeSaw:
     case ObstacleType::Cross: {
       if (o.type == ObstacleType::SeeSaw) {
-        imgui::Label(fmt::format("Offset: {}", Number(o.offset)), 110);
+        imgui::Label(fmt::format("Offset: {}", Number(o.offset)), kRowLabelWidth);
         imgui::SameLine();
-        if (imgui::Slider("Offset", o.offset, 0, 1, 200)) {
-          o.offset = RoundTo(o.offset, 0.05f);
+        if (imgui::Slider("Offset", o.offset, 0, 1, kRowSliderWidth)) {
+          o.offset = SnapToAccuracy(o.offset, kSliderStep);
           full();
         }
       } else {
-        imgui::Label(WidthAndRotation(o), 200);
+        imgui::Label(WidthAndRotation(o), 100);
       }
-      if (torque()) return;
+      if (torque()) {
+        if (o.type == ObstacleType::Cross) Log("selectedObstacle.time:{}", o.time);
+        return;
+      }
       bool cross = o.type == ObstacleType::Cross;
       if (imgui::Toggle("Cross", cross)) {
         return convert(cross ? ObstacleType::Cross : ObstacleType::SeeSaw);
@@ -407,10 +474,10 @@ void LevelEditor::SetupKindControls(Obstacle& o) {
       imgui::Label(fmt::format("Version:{}", o.version));
       break;
     case ObstacleType::Belt:
-      imgui::Label(fmt::format("Speed: {}", Number(o.offset)), 110);
+      imgui::Label(fmt::format("Speed: {}", Number(o.offset)), kRowLabelWidth);
       imgui::SameLine();
-      if (imgui::Slider("Speed", o.offset, -10, 10, 200)) {
-        o.offset = RoundTo(o.offset, 0.05f);
+      if (imgui::Slider("Speed", o.offset, -10, 10, kRowSliderWidth)) {
+        o.offset = SnapToAccuracy(o.offset, kSliderStep);
         UpdateScene(true, false);
       }
       break;
@@ -459,7 +526,8 @@ void LevelEditor::SetupKindControls(Obstacle& o) {
       imgui::Label("Child obstacle:");
       std::vector<std::string_view> names;
       for (const std::string& name : NamesOf<WaterType>()) names.push_back(name);
-      const int chosen = imgui::Grid(names, 5, 300);
+      const int chosen =
+          imgui::Grid(names, kGridColumns, std::min(kGridWidth, widestWindow() - 16));
       if (chosen >= 0) {
         o.waterType = static_cast<WaterType>(chosen);
         full();
@@ -481,6 +549,64 @@ void LevelEditor::SetupKindControls(Obstacle& o) {
       if (IsPolygonKind(o.type)) SetupPolygonControls(o);
       break;
   }
+}
+
+void LevelEditor::SetObstacleType(Obstacle& obstacle, ObstacleType type) {
+  obstacle.type = type;
+  switch (type) {
+    case ObstacleType::Balloon:
+      obstacle.version = 3;
+      break;
+    case ObstacleType::Accelerator:
+    case ObstacleType::PinkBall:
+      obstacle.version = 2;
+      break;
+    default:
+      obstacle.version = 1;
+      break;
+  }
+}
+
+void LevelEditor::SelectLength(float min, float max, float accuracy) {
+  SelectSize(SliderField::Length, min, max, accuracy);
+}
+
+void LevelEditor::SelectHeight(float min, float max, float accuracy) {
+  SelectSize(SliderField::Height, min, max, accuracy);
+}
+
+void LevelEditor::SelectRotation(float min, float max, float accuracy) {
+  SelectSize(SliderField::Rotation, min, max, accuracy);
+}
+
+void LevelEditor::SelectRadius(float min, float max, float accuracy) {
+  SelectSize(SliderField::Radius, min, max, accuracy);
+}
+
+void LevelEditor::SelectBallRadius(float min, float max, float accuracy) {
+  SelectSize(SliderField::BallRadius, min, max, accuracy);
+}
+
+void LevelEditor::SelectSize(SliderField field, float min, float max, float accuracy) {
+  if (!selectedObstacle) return;
+  Obstacle& o = *selectedObstacle;
+  const SizeRow& row = kSizeRows[static_cast<int>(field)];
+  if (field == SliderField::Rotation) o.rotation = WrapRotation(o.rotation, min, max);
+  float value = row.read(o);
+  imgui::Label(fmt::format("{}{}", row.label, Number(value)), kRowLabelWidth);
+  imgui::SameLine();
+  const bool moved = imgui::Slider(row.name, value, min, max, kRowSliderWidth);
+  // The width rebuilds the board only once the slider is let go, and then always does.
+  const bool letGo = imgui::ReleasedAfterEdit();
+  const bool held = Input::Get().pointerHeld();
+  if (moved) {
+    if (Input::Get().IsHeld(Key::LeftShift)) {
+      accuracy = field == SliderField::Rotation ? kShiftRotationAccuracy : kShiftAccuracy;
+    }
+    row.write(o, SnapToAccuracy(value, accuracy));
+  }
+  const bool refresh = field == SliderField::Length ? (moved && !held) || letGo : moved;
+  if (refresh) UpdateScene(true, false);
 }
 
 }  // namespace scoopwell

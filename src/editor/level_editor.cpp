@@ -13,6 +13,7 @@
 #include "data/local_db.h"
 #include "editor/admin/admin_settings_view.h"
 #include "editor/edit_mode_bridge.h"
+#include "editor/view/editor_view_script.h"
 #include "platform/base/chance.h"
 #include "platform/base/device.h"
 #include "platform/base/log.h"
@@ -82,6 +83,7 @@ void LevelEditor::LeaveEditor() {
   miscMode = false;
   clearPopupMode = false;
   physicsSettingsMode = false;
+  EditorViewScript::FollowEditor(false);
 }
 
 void LevelEditor::RestartButtonTapped() {
@@ -103,6 +105,9 @@ void LevelEditor::UpdateScene(bool levelChanged, bool writeNextFrame) {
   pendingWrite_ = true;
   game.restarts = 0;
   game.RestartLevel();
+  if (EditorViewScript::instance && game.levelData) {
+    EditorViewScript::instance->UpdateGUI(game.levelData->bannerAd);
+  }
   if (editorMode == EditorMode::Edit) game.PausePhysics(false);
   if (levelChanged) {
     if (game.level) game.level->uploaded = 0;

@@ -17,6 +17,7 @@ class WWWFormWithChecksum;
 #include <string>
 #include <vector>
 
+#include "core/model/obstacle.h"
 #include "data/db/rows.h"
 #include "platform/base/named_enum.h"
 #include "platform/scene/node.h"
@@ -26,7 +27,6 @@ namespace scoopwell {
 
 struct BallItem;
 struct LevelData;
-struct Obstacle;
 class ObstacleScript;
 class Reply;
 class WWWForm;
@@ -68,6 +68,17 @@ class LevelEditor : public ImmediateGui {
   // A spot near `pos` where a circle of that radius touches nothing. Callers pass `tries` 0.
   Vec2 FindFreePos(int tries, Vec2 pos, float radius) const;
   std::shared_ptr<Obstacle> DuplicateObstacle(const Obstacle& source);
+  // Makes the record one of that kind, in the kind's newest format.
+  static void SetObstacleType(Obstacle& obstacle, ObstacleType type);
+  // Rows of a label and a slider for one size of the selected obstacle, kept in steps of
+  // `accuracy` (whole units, or 5 degrees, while the left Shift key is held). The board is rebuilt
+  // as a slider moves; for the width, once the slider is let go.
+  void SelectLength(float min, float max, float accuracy);
+  void SelectHeight(float min, float max, float accuracy);
+  // A rotation beyond the range is first brought back by one span of it.
+  void SelectRotation(float min, float max, float accuracy);
+  void SelectRadius(float min, float max, float accuracy);
+  void SelectBallRadius(float min, float max, float accuracy);
   void ClearSelection();
   // While editing: a press on the board selects what is under it, and a drag moves it.
   void PickOnBoard();
@@ -197,8 +208,11 @@ class LevelEditor : public ImmediateGui {
   void SetupObstacleInspector();
   void SetupKindControls(Obstacle& obstacle);
   void SetupPolygonControls(Obstacle& obstacle);
+  enum class SliderField { Length, Height, Rotation, Radius, BallRadius };
+  void SelectSize(SliderField field, float min, float max, float accuracy);
   // level_menus.cpp
   void SetupMiscMenu(bool canClone);
+  void OpenGuide();
   void SetupClearPopup();
   void SetupPhysicsSettings();
   // publishing.cpp
@@ -242,6 +256,8 @@ class LevelEditor : public ImmediateGui {
   bool feedbackRequested_ = false;
   // Something changed that only the next write stores.
   bool pendingWrite_ = false;
+  // What became of the last press of the guide button, while the misc menu stays open.
+  std::string guideNote_;
 };
 
 }  // namespace scoopwell

@@ -10,6 +10,8 @@
 #include "data/local_db.h"
 #include "editor/level_editor.h"
 #include "editor/level_shapes.h"
+#include "editor/rating/level_rating_request.h"
+#include "editor/view/editor_view_script.h"
 #include "platform/ui/immediate/widgets.h"
 
 namespace scoopwell {
@@ -90,6 +92,7 @@ void LevelEditor::SetupMiscMenu(bool canClone) {
   }
   if (admin) imgui::SameLine();
   if (imgui::Button("Clear")) {
+    guideNote_.clear();
     miscMode = false;
     clearPopupMode = true;
     return;
@@ -103,8 +106,12 @@ void LevelEditor::SetupMiscMenu(bool canClone) {
     MoveLevelRows(*levelData, -1);
     return UpdateScene(true, false);
   }
+  imgui::SameLine();
+  if (imgui::Button("PDF Guide")) return OpenGuide();
+  if (!guideNote_.empty()) imgui::WrappedLabel(guideNote_, 330);
   if (admin) {
     if (imgui::Button("Physics")) {
+      guideNote_.clear();
       miscMode = false;
       WriteLevel();
       UpdateScene(false, false);
@@ -116,6 +123,7 @@ void LevelEditor::SetupMiscMenu(bool canClone) {
     imgui::SameLine();
     if (imgui::Toggle("Banner Ad", levelData->bannerAd)) {
       WriteLevel();
+      if (EditorViewScript::instance) EditorViewScript::instance->UpdateGUI(levelData->bannerAd);
       return UpdateScene(true, false);
     }
     constexpr int types = 5;
@@ -148,9 +156,23 @@ void LevelEditor::SetupMiscMenu(bool canClone) {
     return UpdateScene(false, false);
   }
   if (imgui::PrimaryButton("Done##misc")) {
+    guideNote_.clear();
     miscMode = false;
     WriteLevel();
     UpdateScene(false, false);
+  }
+}
+
+// The browser says whether the page could be loaded; an address that is not a web page's, or none,
+// is said here instead.
+void LevelEditor::OpenGuide() {
+  const std::string& url = GameGlobals::levelEditorGuideUrl;
+  if (url.empty()) {
+    guideNote_ = "The guide has no address: set web_url in the settings.";
+  } else if (!OpenWebLink(url)) {
+    guideNote_ = "The guide's address is not a web page: " + url;
+  } else {
+    guideNote_ = "The guide opens in your browser.";
   }
 }
 

@@ -23,10 +23,10 @@ constexpr float kObstacleSpace = 3;
 constexpr float kGridWidth = 450;
 constexpr int kGridColumns = 5;
 
+// The kind's format number comes with its kind.
 struct PaletteEntry {
   std::string_view label;
   ObstacleType type;
-  int version = 1;
   bool designers = true;
   // Sets what differs from a default record.
   void (*shape)(Obstacle&) = nullptr;
@@ -34,45 +34,45 @@ struct PaletteEntry {
 
 // clang-format off
 constexpr PaletteEntry kObstacles[] = {
-    {"Wall", ObstacleType::Wall, 1, true, [](Obstacle& o) { o.length = 8; }},
-    {"Arc-wall", ObstacleType::ArcWall, 1, true,
+    {"Wall", ObstacleType::Wall, true, [](Obstacle& o) { o.length = 8; }},
+    {"Arc-wall", ObstacleType::ArcWall, true,
      [](Obstacle& o) { o.length = 90; o.rotation = 90; o.radius = 8; }},
-    {"Board", ObstacleType::Board, 1, true, [](Obstacle& o) { o.length = 8; }},
+    {"Board", ObstacleType::Board, true, [](Obstacle& o) { o.length = 8; }},
     {"Stone", ObstacleType::StoneBall},
     {"Box", ObstacleType::Box},
-    {"See-Saw", ObstacleType::SeeSaw, 1, true,
+    {"See-Saw", ObstacleType::SeeSaw, true,
      [](Obstacle& o) { o.length = 12; o.offset = 0.5f; o.SetBallRadius(3); }},
     {"Peg", ObstacleType::Peg},
-    {"Hole", ObstacleType::CutHole, 1, true,
+    {"Hole", ObstacleType::CutHole, true,
      [](Obstacle& o) { o.SetHeight(0); o.length = 8; o.radius = 3; }},
-    {"Bomb", ObstacleType::Bomb, 1, true, [](Obstacle& o) { o.SetBallRadius(2); }},
-    {"Coin", ObstacleType::Coin, 1, false},
-    {"Bumper", ObstacleType::Bumper, 1, true, [](Obstacle& o) { o.length = 6; }},
-    {"Balloon", ObstacleType::Balloon, 3, true, [](Obstacle& o) { o.special = true; }},
-    {"Accelerator", ObstacleType::Accelerator, 2},
-    {"Pink Ball", ObstacleType::PinkBall, 2, true, [](Obstacle& o) { o.SetBallRadius(2); }},
+    {"Bomb", ObstacleType::Bomb, true, [](Obstacle& o) { o.SetBallRadius(2); }},
+    {"Coin", ObstacleType::Coin, false},
+    {"Bumper", ObstacleType::Bumper, true, [](Obstacle& o) { o.length = 6; }},
+    {"Balloon", ObstacleType::Balloon, true, [](Obstacle& o) { o.special = true; }},
+    {"Accelerator", ObstacleType::Accelerator},
+    {"Pink Ball", ObstacleType::PinkBall, true, [](Obstacle& o) { o.SetBallRadius(2); }},
     {"SpikeWall", ObstacleType::SpikeWall},
     {"SpikeBall", ObstacleType::SpikeBall},
     {"Ground", ObstacleType::Ground},
     {"Sand", ObstacleType::Sand},
     {"Hole2", ObstacleType::Hole},
     {"Rock", ObstacleType::Rock},
-    {"PowerUp", ObstacleType::PowerUp, 1, true, [](Obstacle& o) { o.power = 0; }},
-    {"SplineWall", ObstacleType::SplineWall, 1, false, [](Obstacle& o) { o.offset = 1; }},
+    {"PowerUp", ObstacleType::PowerUp, true, [](Obstacle& o) { o.power = 0; }},
+    {"SplineWall", ObstacleType::SplineWall, false, [](Obstacle& o) { o.offset = 1; }},
 };
 
 constexpr PaletteEntry kArchived[] = {
     {"StoneBox", ObstacleType::StoneBox},
-    {"Trapdoor", ObstacleType::Trapdoor, 1, true, [](Obstacle& o) { o.length = 10; }},
+    {"Trapdoor", ObstacleType::Trapdoor, true, [](Obstacle& o) { o.length = 10; }},
     {"Turbine", ObstacleType::Turbine},
-    {"Hammer", ObstacleType::Sledgehammer, 1, true, [](Obstacle& o) { o.offset = 0; o.length = 12; }},
+    {"Hammer", ObstacleType::Sledgehammer, true, [](Obstacle& o) { o.offset = 0; o.length = 12; }},
     {"Nail", ObstacleType::Nails},
     {"Hinge", ObstacleType::Hinge},
     {"WaterBox", ObstacleType::WaterBox},
     {"FireBall", ObstacleType::FireBall},
-    {"Breakable", ObstacleType::BreakableWall, 1, true,
+    {"Breakable", ObstacleType::BreakableWall, true,
      [](Obstacle& o) { o.SetHeight(3.4f); o.length = 4; }},
-    {"ScratchBox", ObstacleType::ScratchBox, 1, true, [](Obstacle& o) { o.offset = 1; }},
+    {"ScratchBox", ObstacleType::ScratchBox, true, [](Obstacle& o) { o.offset = 1; }},
     {"TriggerFail", ObstacleType::TriggerFail},
 };
 // clang-format on
@@ -143,8 +143,7 @@ void LevelEditor::SetupObstaclePalette(bool archived) {
   }
   const PaletteEntry& entry = *entries[chosen];
   Obstacle obstacle;
-  obstacle.type = entry.type;
-  obstacle.version = entry.version;
+  SetObstacleType(obstacle, entry.type);
   if (entry.shape) entry.shape(obstacle);
   addObstacleMode = false;
   addArchivedObstacleMode = false;

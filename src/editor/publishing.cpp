@@ -148,9 +148,16 @@ void LevelEditor::SetupFeedbackButton() {
                        }));
   }
   imgui::SameLine();
+  LocalDB& db = *Game().localDB;
   if (imgui::Button("Feedback", 100)) {
-    OpenWebLink(fmt::format("{}?user_id={}&level_id={}", GameGlobals::feedback_url,
-                            Game().localDB->user_id, level_id));
+    if (db.HasUnreadFeedback(level_id)) db.SetFeedbackIsRead(level_id);
+    OpenWebLink(
+        fmt::format("{}?user_id={}&level_id={}", GameGlobals::feedback_url, db.user_id, level_id));
+  }
+  // Players have written something that the designer has not read yet.
+  if (db.HasUnreadFeedback(level_id)) {
+    imgui::SameLine();
+    imgui::Picture("Editor/ChatBalloon", 20, 20);
   }
 }
 

@@ -9,6 +9,7 @@
 #include "editor/admin/admin_settings_view.h"
 #include "editor/level_editor.h"
 #include "editor/menu/level_editor_menu.h"
+#include "editor/view/editor_view_script.h"
 #include "platform/scene/node.h"
 #include "platform/ui/controls/button.h"
 #include "play/board/board_frame_script.h"
@@ -63,6 +64,7 @@ void EnterMainView() {
   if (LevelEditor::IsOn()) {
     LevelEditor::instance->LeaveEditor();
     CameraScript::instance->UpdateCameraAspect(kMenuZoom);
+    EditorViewScript::FollowEditor(false);
   }
   if (GameGlobals::startViewOn) {
     Show<StartView>();

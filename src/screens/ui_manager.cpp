@@ -10,6 +10,7 @@
 #include "data/local_db.h"
 #include "data/localization_manager.h"
 #include "data/player_data.h"
+#include "editor/view/editor_view_script.h"
 #include "platform/render/camera.h"
 #include "platform/services/game_services.h"
 #include "platform/services/hexfold_kit.h"
@@ -64,6 +65,7 @@ void UIManager::BackButtonTapped() {
     solutions.CleanUp();
     if (solutions.isRecordingSolution) solutions.EndRecordSolution(false);
   }
+  EditorViewScript::FollowEditor(false);
   StateDidChange(backState);
 }
 

@@ -24,12 +24,36 @@ post() {
 post wizards/upload_level.php 'user_id=7&level_id=0&leveldata=x&state=0'
 [[ $reply == *'{"error":2}'* ]] || fail "a stranger made a level: $reply"
 
-for script in make_level set_live play_live see_rating canvas_menu; do
-  # The showroom holds what changed lately, by the server's clock.
+# A drive SCRIPT: the showroom holds what changed lately, by the server's clock.
+drive() {
   scoopwell-drive --lang en --settings settings.json --clock "$(date -u '+%Y-%m-%d %H:%M:%S')" \
-    "$journeys/$script.drive" ||
-    fail "$script did not pass"
-done
+    "$journeys/$1.drive" || fail "$1 did not pass"
+}
+
+for script in make_level set_live play_live see_rating; do drive $script; done
+
+# Thirty more drafts of anna's (user 1), some ready, some in review; she has solved two of them,
+# and a player has written about one that is ready.
+sqlite3 data/server.db <<'SQL'
+WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 30)
+INSERT INTO Level (id, stage_id, sort_order, creator, state, leveldata, difficulty)
+SELECT 100100 + i, -1, 100100 + i, 1, CASE WHEN i % 5 = 0 THEN 4 WHEN i % 7 = 0 THEN 1 ELSE 0 END,
+       '{"creator": "anna", "level_id": ' || (100100 + i) || '}', 0 FROM n;
+INSERT INTO LevelStats (user_id, level_id, unlocked, solved, solution_unlocked, time_spent,
+                        restarts, solved_times, p1, p2, stars)
+VALUES (1, 100129, 1, 1, 0, 30, 0, 1, 0, 0, 0), (1, 100103, 1, 1, 0, 30, 0, 1, 0, 0, 0);
+SQL
+printf 'The second slide is too steep\n' | scoopwell-server --data-dir data add-comment 100125 --by 3 |
+  grep -q 'Level 100125 has a new comment' || fail "no comment was written"
+refuses "no row" scoopwell-server --data-dir data add-comment 4242 --by 3 <<<'Lost'
+
+# A solution alone goes only to the level's designer's own level.
+post wizards/upload_compressed_solution.php 'user_id=3&level_id=100125&solution_zip=abc'
+[[ $reply == *'{"error":2}'* ]] || fail "a stranger replaced a solution: $reply"
+post wizards/upload_compressed_solution.php 'user_id=1&level_id=100125&solution_zip=abc'
+[[ $reply == *'"error":0'* ]] || fail "the designer could not replace a solution: $reply"
+
+for script in designer_lists canvas_menu canvas_lists; do drive $script; done
 
 # The password was checked and never kept, and the level was submitted with its picture.
 ! grep -qa pw123 data/server.db* || fail "a password was stored"

@@ -10,6 +10,8 @@
 #include <filesystem>
 #include <stdexcept>
 
+#include "platform/net/http.h"
+
 namespace scoopwell {
 namespace {
 
@@ -145,6 +147,11 @@ void ServerFixture::RunUntil(const std::function<bool()>& done) {
     if (frame == kMostFramesToWait) throw std::runtime_error("what was awaited never came");
     Drive("wait 0.016");
   }
+}
+
+void ServerFixture::Settle() {
+  int quietFrames = 0;
+  RunUntil([&] { return (quietFrames = Http::Get().busy() ? 0 : quietFrames + 1) > 5; });
 }
 
 ServerCall ServerFixture::AwaitCall(const std::string& endpoint, int count) {

@@ -26,6 +26,9 @@ struct ServerCall {
 class ServerFixture : public GameFixture {
  protected:
   static constexpr const char* kSecret = "0123456789abcdef0123456789abcdef";
+  // Values of a server user's `admin_level`.
+  static constexpr int kDesignerRights = 4;
+  static constexpr int kAdministratorRights = 6;
 
   ServerFixture();
   ~ServerFixture() override;
@@ -54,6 +57,8 @@ class ServerFixture : public GameFixture {
 
   // Runs frames until `done`; ends the test when that never comes.
   void RunUntil(const std::function<bool()>& done);
+  // Runs frames until no request has been under way for a few of them.
+  void Settle();
   // Runs frames until the server has had `count` posts there, and answers the last of them. Its
   // reply may still be on the way.
   ServerCall AwaitCall(const std::string& endpoint, int count = 1);

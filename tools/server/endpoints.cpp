@@ -317,7 +317,22 @@ json ChangeLevelState(Database& database, const Form& form) {
   return {{"error", 0}, {"last_sync", now}, {"level_id", level_id}, {"state", state}};
 }
 
-// What every designer submitted since the cursor, for designers only.
+struct Comment {
+  Columns columns() {
+    return {{"id", id},           {"user_id", user_id}, {"level_id", level_id},
+            {"comment", comment}, {"date", date},       {"username", username}};
+  }
+
+  int id = 0;
+  int user_id = 0;
+  int level_id = 0;
+  std::string comment;
+  std::string date;
+  std::string username;
+};
+
+// What every designer submitted since the cursor, for designers only, and what was written since
+// about the caller's own levels.
 json SyncShowroom(Database& database, const Form& form) {
   const std::optional<User> user = FindCaller(database, form);
   if (!user || !IsDesigner(*user)) return Error(kUnknownUser);
@@ -325,9 +340,13 @@ json SyncShowroom(Database& database, const Form& form) {
       "SELECT * FROM Level WHERE state = ? AND stage_id = ? AND last_change > ? "
       "ORDER BY last_change",
       static_cast<int>(LevelState::InReview), rows::Level::kShowroomStage, form.Text("last_sync"));
+  const auto comments = database.Query<Comment>(
+      "SELECT c.* FROM LevelComment c JOIN Level l ON l.id = c.level_id "
+      "WHERE l.creator = ? AND c.date > ? ORDER BY c.id",
+      user->id, form.Text("last_sync"));
   return Found({{"last_sync", ReadClock(database)},
                 {"levels", ToJson(levels)},
-                {"comments", json::array()}});
+                {"comments", ToJson(comments)}});
 }
 
 // The caller's own levels changed since the cursor, with their solutions.
@@ -380,6 +399,25 @@ json CloneLevel(Database& database, const Form& form) {
   if (!made) return Error(kStorageFailed);
   database.Execute("INSERT INTO LevelClone VALUES (?, ?)", *made, source->id);
   return {{"error", 0}, {"level_id", *made}};
+}
+
+// A solution on its own, in compressed form, from the level's designer or an administrator.
+// Clients read either form, so it is kept as it came.
+json UploadCompressedSolution(Database& database, const Form& form) {
+  const std::optional<User> user = FindCaller(database, form);
+  if (!user || !IsDesigner(*user)) return Error(kUnknownUser);
+  const int level_id = form.Int("level_id");
+  const std::string solution = form.Text("solution_zip");
+  const auto creator = database.QueryValue<int>("SELECT creator FROM Level WHERE id = ?", level_id);
+  if (!creator || solution.empty()) return Error(kBadRequest);
+  if (*creator != user->id && !IsAdministrator(*user)) return Error(kUnknownUser);
+  const std::string now = ReadClock(database);
+  TickClock(database);
+  database.Execute("DELETE FROM LevelSolution WHERE level_id = ?", level_id);
+  database.Execute(
+      "INSERT INTO LevelSolution (level_id, solution, last_change, uploaded) VALUES (?, ?, ?, 1)",
+      level_id, solution, now);
+  return {{"error", 0}, {"level_id", level_id}, {"last_change", now}};
 }
 
 // An administrator's new picture of a level.
@@ -450,6 +488,7 @@ const std::map<std::string_view, json (*)(Database&, const Form&)> kEndpoints = 
     {"wizards/upload_level.php", UploadLevel},
     {"wizards/change_level_state.php", ChangeLevelState},
     {"wizards/upload_screenshot.php", UploadScreenshot},
+    {"wizards/upload_compressed_solution.php", UploadCompressedSolution},
     {"wizards/get_clones.php", GetClones},
     {"wizards/clone_level.php", CloneLevel},
     {"wizards/set_level_rating.php", SetLevelRating},
@@ -472,7 +511,8 @@ const std::map<std::string_view, json (*)(Database&, const Form&)> kEndpoints = 
 };
 
 const std::set<std::string_view> kPlainEndpoints = {"wizards/upload_level.php",
-                                                    "wizards/upload_screenshot.php"};
+                                                    "wizards/upload_screenshot.php",
+                                                    "wizards/upload_compressed_solution.php"};
 
 void Note(Database& database, const std::string& endpoint, const Form& form) {
   const auto request =
@@ -500,6 +540,21 @@ bool AddDesigner(Database& database, const std::string& email, const std::string
         "UPDATE User SET username = ?, admin_level = ?, password_salt = ?, password_hash = ? "
         "WHERE email = ?",
         name, rights, secret.password_salt, secret.password_hash, email);
+  });
+}
+
+bool AddComment(Database& database, int level_id, int user_id, const std::string& comment) {
+  if (!database.QueryValue<int>("SELECT id FROM Level WHERE id = ?", level_id)) return false;
+  const std::string name =
+      database.QueryValue<std::string>("SELECT username FROM User WHERE id = ?", user_id)
+          .value_or("");
+  return database.Transaction([&] {
+    // Later than any cursor that a sync has handed out.
+    TickClock(database);
+    return database.Execute(
+        "INSERT INTO LevelComment (user_id, level_id, comment, date, username) "
+        "VALUES (?, ?, ?, (SELECT now FROM Clock), ?)",
+        user_id, level_id, comment, name.empty() ? "Player " + std::to_string(user_id) : name);
   });
 }
 

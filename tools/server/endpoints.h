@@ -13,6 +13,9 @@ namespace scoopwell::server {
 bool AddDesigner(Database& database, const std::string& email, const std::string& password,
                  bool admin);
 
+// A player's comment on a level, for its designer to read; false when there is no such level.
+bool AddComment(Database& database, int level_id, int user_id, const std::string& comment);
+
 Reply Answer(Database& database, std::string_view secret, const Post& post);
 
 }  // namespace scoopwell::server

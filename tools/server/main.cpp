@@ -38,6 +38,12 @@ int main(int argc, char** argv) {
       app.add_subcommand("add-user", "Makes a designer; the password is read from standard input");
   addUser->add_option("EMAIL", email, "What the designer signs in with")->required();
   addUser->add_flag("--admin", admin, "Also an administrator");
+  int level_id = 0;
+  int author = 0;
+  CLI::App* addComment = app.add_subcommand(
+      "add-comment", "Writes a comment on a level; the text is read from standard input");
+  addComment->add_option("LEVEL_ID", level_id, "The level it is about")->required();
+  addComment->add_option("--by", author, "The user id of its writer");
   try {
     app.parse(argc, argv);
   } catch (const CLI::ParseError& error) {
@@ -65,6 +71,17 @@ int main(int argc, char** argv) {
       return Refuse(email, "cannot be stored");
     }
     fmt::print("{} can sign in as a designer{}\n", email, admin ? " and administrator" : "");
+    return 0;
+  }
+
+  if (addComment->parsed()) {
+    std::string comment;
+    std::getline(std::cin, comment);
+    if (comment.empty()) return Refuse("add-comment", "no text on standard input");
+    if (!server::AddComment(*database, level_id, author, comment)) {
+      return Refuse(fmt::format("level {}", level_id), "has no row to comment on");
+    }
+    fmt::print("Level {} has a new comment\n", level_id);
     return 0;
   }
 

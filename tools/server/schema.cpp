@@ -36,6 +36,11 @@ CREATE TABLE LevelRating (
 -- Which level each clone was made from.
 CREATE TABLE LevelClone (clone_id INTEGER PRIMARY KEY, source_id INTEGER);
 
+-- What players wrote about a designer's level; the showroom sync hands them to its designer.
+CREATE TABLE LevelComment (
+  id INTEGER PRIMARY KEY, user_id INTEGER, level_id INTEGER, comment TEXT, date TEXT,
+  username TEXT);
+
 -- The JPEG that a designer sent with their level.
 CREATE TABLE Screenshot (level_id INTEGER PRIMARY KEY, jpeg BLOB);
 

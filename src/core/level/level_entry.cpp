@@ -16,6 +16,7 @@
 #include "data/player_data.h"
 #include "data/sync/content_sync.h"
 #include "editor/level_editor.h"
+#include "editor/view/editor_view_script.h"
 #include "screens/game/game_view.h"
 #include "screens/game/minigame_panel_script.h"
 #include "screens/game/undo_button_script.h"
@@ -81,6 +82,7 @@ void GameManager::SwitchToLevel(int level_id, bool levelEditor) {
   if (UIManager::state == GameState::gameView) SetupLevel();
   UIManager::StateDidChange(GameState::gameView);
   if (levelEditor) LevelEditor::instance->levelEditorEnabled = true;
+  EditorViewScript::FollowEditor(LevelEditor::IsOn());
 }
 
 void GameManager::SwitchToLevel() {
@@ -147,6 +149,7 @@ void GameManager::SetupLevel(int themeIndex) {
   if (std::exchange(lastLevel_id_, level->id) != level->id) {
     restarts = restartsFSFree = 0;
   }
+  EditorViewScript::FollowEditor(LevelEditor::IsOn());
   SetTheme(themeIndex < 0 ? StageThemeIndex() : themeIndex);
   gameLevel->SetActive(true);
   builder().Build();

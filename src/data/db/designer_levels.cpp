@@ -51,6 +51,27 @@ std::vector<LocalDB::Level> LocalDB::GetStageLevelsLiveAndInReview(int stage_id)
       LevelState::InReview);
 }
 
+std::vector<LocalDB::Level> LocalDB::GetLevelsByCreatorExcludingLive(int user_id) const {
+  return content().Query<Level>(
+      "SELECT * FROM Level WHERE creator = ? AND state != ? ORDER BY id DESC", user_id,
+      LevelState::Live);
+}
+
+// Removed and ready levels are passed over: the states run New, InReview, Live, Removed, Ready.
+int LocalDB::FindNextLevelByMe(int level_id) const {
+  return content()
+      .QueryValue<int>("SELECT MIN(id) FROM Level WHERE creator = ? AND state <= ? AND id > ?",
+                       ParseInt(user_id).value_or(0), LevelState::Live, level_id)
+      .value_or(level_id);
+}
+
+int LocalDB::FindPrevLevelByMe(int level_id) const {
+  return content()
+      .QueryValue<int>("SELECT MAX(id) FROM Level WHERE creator = ? AND state <= ? AND id < ?",
+                       ParseInt(user_id).value_or(0), LevelState::Live, level_id)
+      .value_or(level_id);
+}
+
 std::vector<LocalDB::Level> LocalDB::GetShowroomLevels() const {
   const DateTime now = WallClock::Get().Now();
   const std::string start =

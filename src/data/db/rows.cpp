@@ -81,6 +81,16 @@ Columns UserReward::columns() { return {{"reward_id", reward_id}, {"state", stat
 
 Columns CollectedCoin::columns() { return {{"level_id", level_id}, {"coin_id", coin_id}}; }
 
+Columns LevelFeedback::columns() {
+  return {{"id", id},           {"user_id", user_id}, {"leveL_id", level_id},
+          {"comment", comment}, {"date", date},       {"from_username", from_username},
+          {"unread", unread}};
+}
+
+std::string LevelFeedback::ToString() const {
+  return fmt::format("[id: Id={}, comment={}, unread={}]", id, comment, unread);
+}
+
 Columns LevelAndSolved::columns() {
   return {{"level_id", level_id}, {"solved", solved}, {"unlocked", unlocked}};
 }

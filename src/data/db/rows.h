@@ -145,6 +145,27 @@ struct CollectedCoin {
   int coin_id = 0;
 };
 
+// A comment on a designer's level, kept in the player file. The column of the level is spelled
+// `leveL_id`; SQLite matches column names without regard to case, so `level_id` finds it too.
+struct LevelFeedback {
+  static constexpr std::string_view kTable = "LevelFeedback";
+  Columns columns();
+  // "[id: Id=7, comment=Nice, unread=1]", for logs.
+  std::string ToString() const;
+
+  // The server's id of the comment.
+  int id = 0;
+  // Who wrote it.
+  int user_id = 0;
+  int level_id = 0;
+  std::string comment;
+  // As the server sends it.
+  std::string date;
+  std::string from_username;
+  // 1 until the level's designer has opened its feedback page.
+  int unread = 1;
+};
+
 struct LevelAndSolved {
   Columns columns();
 

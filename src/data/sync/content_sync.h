@@ -36,6 +36,8 @@ class ContentSync : public Referable {
   void GetLevel(int level_id, LevelCallback callback);
   // Brings the level of a deep link up to date, and opens it.
   void GetSpecificLevel(int level_id);
+  // Brings the stored row of a level up to date with the server's, even a draft's.
+  void ReloadLevel(int level_id);
 
   // --- designer_syncs.cpp. Each tells the designer menu when its list has changed.
   // What every designer submitted lately.
@@ -46,6 +48,9 @@ class ContentSync : public Referable {
   void GetLevelClones(int level_id);
   // A copy for the signed-in designer, into the administrators' stage for them.
   void CloneLevel(int level_id);
+  // Replaces the server's solution of the level by one in `StringCompressor` form. No reply is
+  // awaited.
+  void UploadCompressedSolution(int level_id, std::string_view compressed);
 
   // --- solution_downloads.cpp
   void GetSolutionQuietly(int level_id);
@@ -65,6 +70,9 @@ class ContentSync : public Referable {
   void CriticalSolutionArrived(int level_id);
   void GetSolutionCriticalFailed(int level_id);
   void ReportWatchedDownload(std::string_view outcome) const;
+  // Asks for the server's copy of a level when it differs from the stored one; `stored` gets a
+  // reply that reports no error, once its levels are kept.
+  void PostSpecificLevel(int level_id, std::function<void()> stored);
 
   LocalDB& db_;
   LevelCallback getLevelSuccessCallback_;

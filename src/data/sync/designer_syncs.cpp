@@ -2,6 +2,7 @@
 
 #include "data/db/designer_cursors.h"
 #include "data/local_db.h"
+#include "data/server/qb_post_server.h"
 #include "data/server/reply.h"
 #include "data/sync/content_request.h"
 #include "data/sync/content_sync.h"
@@ -36,6 +37,11 @@ void ContentSync::SyncShowroom() {
         if (!reply.hasData() || !StoreLevels(db_, reply["levels"])) return;
         Log("Showroom levels downloaded:{}", reply["levels"].size());
         Preferences::Get().SetString(kShowroomCursorKey, reply["last_sync"].Text());
+        for (const Reply& comment : reply["comments"].Items()) {
+          db_.UpdateLevelFeedback(comment["id"].Int(), comment["user_id"].Int(),
+                                  comment["level_id"].Int(), comment["comment"].Text(),
+                                  comment["date"].Text(), comment["username"].Text());
+        }
         if (LevelEditorMenu::instance) LevelEditorMenu::instance->DidSyncShowroom();
       });
 }
@@ -78,6 +84,15 @@ void ContentSync::CloneLevel(int level_id) {
         // The copy is the designer's own, so it comes with their levels.
         SyncMyLevels();
       });
+}
+
+void ContentSync::UploadCompressedSolution(int level_id, std::string_view compressed) {
+  WWWForm form;
+  form.AddField("user_id", db_.user_id);
+  form.AddField("solution_zip", std::string(compressed));
+  form.AddField("level_id", level_id);
+  QBPostServerNoChksum::Post(db_.server_url + "wizards/upload_compressed_solution.php",
+                             std::move(form));
 }
 
 }  // namespace scoopwell

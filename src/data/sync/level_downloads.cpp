@@ -7,6 +7,7 @@
 #include "data/sync/content_sync.h"
 #include "data/sync/reply_rows.h"
 #include "platform/base/device.h"
+#include "platform/base/log.h"
 
 namespace scoopwell {
 namespace {
@@ -41,14 +42,24 @@ void ContentSync::GetSpecificLevel(int level_id) {
   const bool isDraft = stored && stored->state == rows::LevelState::New;
   if (isDraft || !CheckInternetConnection()) return OpenLinkedLevel(db_, level_id);
 
-  const bool isDated = stored && !stored->last_change.empty();
+  PostSpecificLevel(level_id, [this, level_id] { OpenLinkedLevel(db_, level_id); });
+}
+
+void ContentSync::ReloadLevel(int level_id) {
+  PostSpecificLevel(level_id, [] {});
+}
+
+void ContentSync::PostSpecificLevel(int level_id, std::function<void()> stored) {
+  const std::optional<rows::Level> row = db_.GetLevelForID(level_id);
+  const bool isDated = row && !row->last_change.empty();
   ContentRequest(db_, "wizards/get_specific_level.php")
       .User()
-      .Field("last_level_change", isDated ? stored->last_change : kBeforeAnyLevel)
+      .Field("last_level_change", isDated ? row->last_change : kBeforeAnyLevel)
       .Field("level_id", level_id)
-      .Send([this, level_id](const Reply& reply) {
+      .Send([this, stored = std::move(stored)](const Reply& reply) {
+        Log("levels downloaded:{}", reply["levels"].size());
         if (!reply["levels"].isNull()) StoreLevels(db_, reply["levels"]);
-        OpenLinkedLevel(db_, level_id);
+        stored();
       });
 }
 

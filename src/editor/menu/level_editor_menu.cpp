@@ -35,56 +35,10 @@ constexpr char kWindowTitle[] = "Level Menu###LevelMenu";
 constexpr int kDeveloperAccount = 1;
 constexpr int kDeveloperSyncDays = 500;
 constexpr int kDesignerSyncDays = 20;
-constexpr float kRowHeight = 26;
 constexpr ImU32 kSkyTop = IM_COL32(0x8F, 0xD3, 0xF4, 0xFF);
 constexpr ImU32 kSkyBottom = IM_COL32(0xF6, 0xD9, 0x9C, 0xFF);
 
 GameManager& Game() { return *GameManager::instance; }
-
-struct LevelTimes {
-  std::string day;
-  std::string time;
-};
-
-// The server's time of a change, in UTC, as the designer's own day and hour.
-LevelTimes TimesOf(std::string_view last_change) {
-  const std::string text = last_change.empty() ? "2020-10-07 00:00:00" : std::string(last_change);
-  const std::optional<DateTime> utc = DateTime::Parse(text);
-  const WallClock& clock = WallClock::Get();
-  // The zone's offset, in whole minutes.
-  const double offset = std::round(clock.Now().SecondsSince(clock.UtcNow()) / 60) * 60;
-  const std::string local = utc ? utc->AddSeconds(offset).ToString() : text;
-  return {local.substr(0, 10), local.size() >= 16 ? local.substr(11, 5) : ""};
-}
-
-std::string DayHeading(const std::string& day) {
-  const DateTime now = WallClock::Get().Now();
-  if (day == now.ToDateString()) return "Today";
-  if (day == now.AddSeconds(-DateTime::kSecondsPerDay).ToDateString()) return "Yesterday";
-  return day;
-}
-
-// The name in the level's text, or else its creator's id.
-std::string CreatorName(const rows::Level& level) {
-  const auto text = ReadLevelText(level.leveldata);
-  return text && !text->creator.empty() ? text->creator : std::to_string(level.creator);
-}
-
-std::string StateLabel(LocalDB::LevelState state) {
-  switch (state) {
-    case LocalDB::LevelState::New:
-      return "Editing";
-    case LocalDB::LevelState::InReview:
-      return "In review";
-    case LocalDB::LevelState::Live:
-      return "Live";
-    case LocalDB::LevelState::Removed:
-      return "Not qualified";
-    case LocalDB::LevelState::Ready:
-      return "Ready";
-  }
-  return "";
-}
 
 }  // namespace
 
@@ -101,7 +55,10 @@ void LevelEditorMenu::Show() {
   } else {
     Log("User is not logged in as wizard yet");
   }
-  listStale_ = true;
+  levels_.reset();
+  const DateTime now = WallClock::Get().Now();
+  today_ = now.ToDateString();
+  yesterday_ = now.AddSeconds(-DateTime::kSecondsPerDay).ToDateString();
   updateAvailable = db.IsUpdateAvailable();
   acceptedDisclaimer = Preferences::Get().GetInt(kDisclaimerKey, 0) == 1;
   includeMyPublished_ = Preferences::Get().GetInt("include-my-published1", 1);
@@ -126,45 +83,9 @@ std::string LevelEditorMenu::LoginDescription() const {
       db.GetAppConfigString("designer_contact", "the studio"), db.user_id);
 }
 
-std::vector<LevelEditorMenu::Row> LevelEditorMenu::ListRows() {
-  LocalDB& db = *Game().localDB;
-  const bool showroom = searchSelection == SearchSelection::showRoom;
-  if (listStale_) {
-    listStale_ = false;
-    switch (searchSelection) {
-      case SearchSelection::myLevels:
-        levels_ = db.GetLevelsByCreator(ParseInt(db.user_id).value_or(0), includeMyPublished_);
-        break;
-      case SearchSelection::showRoom:
-        levels_ = db.GetShowroomLevels();
-        break;
-      case SearchSelection::stages:
-        levels_ = stageList_.empty()
-                      ? std::vector<rows::Level>()
-                      : db.GetStageLevelsLiveAndInReview(stageList_[stage_index_].id);
-        break;
-      case SearchSelection::advanced:
-        levels_ = db.GetLevelsForID(ParseInt(input_level_id_).value_or(0));
-        break;
-    }
-  }
-  const bool numbered = searchSelection == SearchSelection::stages;
-  int number = 0;
-  std::vector<Row> rows;
-  std::string day;
-  for (const rows::Level& level : levels_) {
-    const LevelTimes times = TimesOf(level.last_change);
-    std::string text = showroom ? times.time + " • " + CreatorName(level) : StateLabel(level.state);
-    if (numbered) text = fmt::format("{}. {}", ++number, CreatorName(level));
-    Row row{level.id, std::move(text), {}};
-    if (showroom && std::exchange(day, times.day) != times.day) row.heading = DayHeading(times.day);
-    rows.push_back(std::move(row));
-  }
-  return rows;
-}
-
 void LevelEditorMenu::Hide() {
   menuEnabled = false;
+  StopParsing();
   password.clear();
   if (LevelMenuPages::instance && LevelMenuPages::instance->active) {
     LevelMenuPages::instance->Hide();
@@ -285,132 +206,8 @@ void LevelEditorMenu::DidLogin(const Reply& reply, const WWWFormWithChecksum&) {
   db.sync().SyncMyLevels();
   // The menu turns to the lists at once, so they are fetched at once too.
   db.sync().SyncShowroom();
-  listStale_ = true;
+  levels_.reset();
   RefreshPages();
-}
-
-void LevelEditorMenu::SetupLevelMenu() {
-  static constexpr std::array<std::string_view, 4> kTabs{"My Levels", "Showroom", "All Stages",
-                                                         "Admin"};
-  const bool admin = Game().localDB->isAdmin;
-  const std::span<const std::string_view> tabs(kTabs.data(), admin ? 4 : 2);
-  const float tabWidth = (nativeWidth_ - 30) / static_cast<float>(tabs.size()) - 4;
-  const int tab = imgui::Toolbar(tabs, static_cast<int>(searchSelection), tabWidth);
-  if (tab >= 0 && tab != static_cast<int>(searchSelection)) {
-    searchSelection = static_cast<SearchSelection>(tab);
-    listStale_ = true;
-  }
-  if (searchSelection == SearchSelection::myLevels) {
-    bool include = includeMyPublished_ == 1;
-    if (imgui::Toggle("Include published levels", include)) {
-      includeMyPublished_ = include;
-      Preferences::Get().SetInt("include-my-published1", includeMyPublished_);
-      listStale_ = true;
-    }
-  }
-  if (searchSelection == SearchSelection::stages) SetupStagePicker();
-  if (searchSelection == SearchSelection::advanced) SetupSearch();
-  const bool showroom = searchSelection == SearchSelection::showRoom;
-  const std::vector<Row> rows = ListRows();
-  ImGui::BeginChild("levels", {nativeWidth_ - 20, std::max(120.f, nativeHeight_ - 330)}, true);
-  if (rows.empty() && showroom) {
-    imgui::WrappedLabel("No levels found.", 320);
-  } else if (rows.empty()) {
-    imgui::WrappedLabel(
-        "Welcome to the Level Editor.\n\nStart creating your first level by tapping 'New "
-        "Level' below.",
-        320);
-  }
-  for (const Row& row : rows) {
-    if (!row.heading.empty()) imgui::Label(row.heading);
-    if (imgui::Button(std::to_string(row.level_id), 70, kRowHeight - 4)) {
-      OpenLevel(row.level_id);
-      break;
-    }
-    imgui::SameLine();
-    imgui::Label(row.text);
-  }
-  ImGui::EndChild();
-  imgui::Space(6);
-  if (creatingLevel) {
-    imgui::Label("Creating your level...");
-  } else if (imgui::PrimaryButton("New Level", nativeWidth_ - 30, 34)) {
-    if (acceptedDisclaimer) {
-      NewLevel();
-    } else {
-      showDisclaimer = true;
-    }
-  }
-  if (!problem.empty()) imgui::WrappedLabel(problem, 330);
-}
-
-void LevelEditorMenu::SetupStagePicker() {
-  static constexpr std::array<std::string_view, 4> kPickers{"Default", "Insane", "Daily",
-                                                            "Creative"};
-  imgui::Label("Picker:");
-  imgui::SameLine();
-  const int picked = imgui::Toolbar(kPickers, picker_id_ - 1, 0);
-  if (picked >= 0 && picked + 1 != picker_id_) {
-    picker_id_ = picked + 1;
-    stageList_ = Game().localDB->GetStages(picker_id_);
-    stage_index_ = 0;
-    listStale_ = true;
-  }
-  if (stageList_.empty()) return;
-  const int count = std::ssize(stageList_);
-  const auto move = [&](int to) {
-    stage_index_ = std::clamp(to, 0, count - 1);
-    listStale_ = true;
-  };
-  if (imgui::Button("<<###stages <<", 28)) move(stage_index_ - 10);
-  imgui::SameLine(2);
-  if (imgui::Button("<###stages <", 28)) move(stage_index_ - 1);
-  imgui::SameLine();
-  imgui::Label(fmt::format("{}. {}", stage_index_ + 1, stageList_[stage_index_].title), 150);
-  if (stage_index_ + 1 < count) {
-    imgui::SameLine();
-    if (imgui::Button(">###stages >", 28)) move(stage_index_ + 1);
-  }
-  if (stage_index_ < count - 10) {
-    imgui::SameLine(2);
-    if (imgui::Button(">>###stages >>", 28)) move(stage_index_ + 10);
-  }
-  if (stage_index_ < count - 11) {
-    imgui::SameLine(2);
-    if (imgui::Button(">>>###stages >>>", 38)) move(count - 1);
-  }
-}
-
-void LevelEditorMenu::SetupSearch() {
-  imgui::Label("Enter level ID:");
-  imgui::SameLine();
-  imgui::TextEntry("level id", input_level_id_, 100);
-  imgui::SameLine();
-  if (imgui::Button("Search", 80) || ImGui::IsKeyPressed(ImGui::GetKeyIndex(ImGuiKey_Enter))) {
-    HandleSearchLevel();
-  }
-}
-
-// From the device, or else from the server.
-void LevelEditorMenu::HandleSearchLevel() {
-  listStale_ = true;
-  const int level_id = ParseInt(input_level_id_).value_or(0);
-  if (level_id <= 0 || !Game().localDB->GetLevelsForID(level_id).empty()) return;
-  Game().localDB->sync().GetLevel(level_id, Bind(this, [this](int, bool) { listStale_ = true; }));
-}
-
-void LevelEditorMenu::OpenLevel(int level_id) {
-  GameManager& game = Game();
-  LevelEditor& editor = *LevelEditor::instance;
-  UIManager::StateDidChange(GameState::levelEditor);
-  if (auto row = game.localDB->GetLevelForID(level_id)) {
-    game.level = std::make_shared<rows::Level>(*row);
-  }
-  game.SwitchToLevel(level_id, true);
-  editor.Show();
-  editor.PrepareForEditModeAndCheckRestrictions(true, false);
-  if (editor.editorMode == EditorMode::Edit) game.PausePhysics();
-  Hide();
 }
 
 void LevelEditorMenu::NewLevel() {

@@ -4,10 +4,12 @@
 // `levelEditorMenuView` screen state; one per game scene.
 #pragma once
 
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "data/db/rows.h"
+#include "platform/scene/routine.h"
 #include "platform/ui/immediate/immediate_gui.h"
 
 namespace scoopwell {
@@ -34,16 +36,54 @@ class LevelEditorMenu : public ImmediateGui {
   // The sign-in page's explanation, with the current user id.
   std::string LoginDescription() const;
 
-  // One row of the current list, with the day above it when the day changes.
-  struct Row {
+  // One row of a list, as the designer reads it.
+  struct LevelInfo {
     int level_id = 0;
-    std::string text;
-    std::string heading;
+    // "3.", the place in the list.
+    std::string numberField;
+    rows::LevelState state = rows::LevelState::New;
+    // "Editing", "In review", the level's name once it is live...
+    std::string stateString;
+    std::string creator;
+    std::string last_change;
+    // By this player.
+    bool solved = false;
+    // The change, in the designer's own time: "2026-01-15" and "13:05".
+    std::string dayString;
+    std::string timeString;
+    std::string difficulty;
   };
-  std::vector<Row> ListRows();
-  // The lists read the database again at the next pass.
-  void DidSyncMyLevels() { listStale_ = true; }
-  void DidSyncShowroom() { listStale_ = true; }
+  // Reads the current tab's list again and starts turning it into rows.
+  void LoadLevels();
+  // Starts over when it is under way. The rows come a frame at a time, twenty to a frame.
+  void ParseLevels();
+  void StopParsing();
+  // The rows of the list, once `parsingLevels` is over.
+  const std::vector<LevelInfo>& levelInfoList() const { return levelInfoList_; }
+  bool parsingLevels = false;
+  // Of the browsed stage's levels, how many have a solution on this device. Below this many, the
+  // missing ones may be fetched.
+  int stageSolutions = 0;
+  static constexpr int kEnoughSolutions = 20;
+  // Asks for the browsed stage's missing solutions, and counts them again until all have come.
+  void DownloadSolutions();
+  bool downloadingSolutions() const { return downloadingSolutions_; }
+  void CheckSolutions();
+  // The lists read the database again: the window's at its next pass, the canvas list at once.
+  void DidSyncMyLevels() { ForgetLevels(); }
+  void DidSyncShowroom() { ForgetLevels(); }
+  // The canvas pages' way through the stages of a picker, and to a level by its id.
+  int pickerID() const { return picker_id_; }
+  const std::vector<rows::Stage>& stages() const { return stageList_; }
+  int stageIndex() const { return stage_index_; }
+  // Reads the picker's stages again. The browsed stage keeps its place, within the list.
+  void BrowsePicker(int picker_id);
+  void BrowseStage(int index);
+  // The rows of that id on this device; a text that is no whole number finds none.
+  void FindLocalLevel(std::string text);
+
+  // A day as a list heading: "Today", "Yesterday" (as they were when the menu opened) or the date.
+  std::string DayHeading(const std::string& day) const;
 
   // The lists of the menu's tabs.
   enum class SearchSelection { myLevels, showRoom, stages, advanced };
@@ -77,6 +117,16 @@ class LevelEditorMenu : public ImmediateGui {
   void SetupStagePicker();
   void SetupSearch();
   void HandleSearchLevel();
+  void LevelDownloaded(int level_id, bool success);
+  void ForgetLevels();
+  Routine ParseLevels_CR();
+  // Counts the stage's solutions again while their download is under way.
+  void CheckDownload();
+  // The scrolled rows, only those in view drawn.
+  void SetupLevelRows(float offset);
+  void DrawLevelRow(const LevelInfo& info, float x, float y);
+  // The stage whose levels the All Stages tab shows; none while there is none.
+  const rows::Stage* browsedStage() const;
   void DidLogin(const Reply& reply, const WWWFormWithChecksum& form);
   void LoginFailed();
   void DidCreateLevel(const Reply& reply, const WWWForm& form);
@@ -88,8 +138,17 @@ class LevelEditorMenu : public ImmediateGui {
   std::string input_level_id_;
   float nativeWidth_ = 375;
   float nativeHeight_ = 667;
-  bool listStale_ = true;
-  std::vector<rows::Level> levels_;
+  // None when the list is to be read again.
+  std::optional<std::vector<rows::Level>> levels_;
+  std::vector<LevelInfo> levelInfoList_;
+  RoutineHandle parsing_;
+  RoutineHandle downloadCheck_;
+  bool downloadingSolutions_ = false;
+  // The finger moved since it went down: it scrolls the list and opens no row.
+  bool dragged_ = false;
+  int stage_id_ = 1;
+  std::string today_;
+  std::string yesterday_;
 };
 
 }  // namespace scoopwell

@@ -10,6 +10,7 @@
 #include "platform/ui/controls/input_field.h"
 #include "platform/ui/controls/toggle.h"
 #include "platform/ui/layout_group.h"
+#include "platform/ui/rect_transform.h"
 #include "platform/ui/text.h"
 #include "screens/buttons/button_script.h"
 #include "screens/layouts/game_layout.h"
@@ -21,7 +22,13 @@ namespace {
 
 constexpr Vec2 kRowSize{300, 44};
 constexpr float kRowSpacing = 8;
-constexpr int kMostRows = 12;
+// The list's height: it shows the newest rows that fit.
+constexpr float kListHeight = 340;
+constexpr float kHeadingHeight = 26;
+constexpr float kMarkSize = 26;
+constexpr float kTabWidth = 70;
+// How far the fast-forward button goes.
+constexpr int kStageLeap = 10;
 
 LevelEditorMenu& Menu() { return *LevelEditorMenu::instance; }
 LocalDB& Db() { return *GameManager::instance->localDB; }
@@ -105,13 +112,16 @@ void LevelMenuPages::NewLevelButtonTapped() {
   }
 }
 
-void LevelMenuPages::MyLevelsButtonTapped() {
-  Menu().searchSelection = LevelEditorMenu::SearchSelection::myLevels;
-  SetupLevelMenuPage();
-}
+void LevelMenuPages::MyLevelsButtonTapped() { ShowTab(LevelEditorMenu::SearchSelection::myLevels); }
 
-void LevelMenuPages::ShowroomButtonTapped() {
-  Menu().searchSelection = LevelEditorMenu::SearchSelection::showRoom;
+void LevelMenuPages::ShowroomButtonTapped() { ShowTab(LevelEditorMenu::SearchSelection::showRoom); }
+
+void LevelMenuPages::AllStagesButtonTapped() { ShowTab(LevelEditorMenu::SearchSelection::stages); }
+
+void LevelMenuPages::AdminButtonTapped() { ShowTab(LevelEditorMenu::SearchSelection::advanced); }
+
+void LevelMenuPages::ShowTab(LevelEditorMenu::SearchSelection tab) {
+  Menu().searchSelection = tab;
   SetupLevelMenuPage();
 }
 
@@ -119,26 +129,153 @@ void LevelMenuPages::SetupLevelMenuPage() {
   Log("LevelEditorUI: SetupLevelMenuPage");
   ShowOnly(levelMenuPage);
   LevelEditorMenu& menu = Menu();
-  const bool showroom = menu.searchSelection == LevelEditorMenu::SearchSelection::showRoom;
-  myLevelsButton->button->interactable = showroom;
-  showroomButton->button->interactable = !showroom;
-  list->DestroyChildren();
-  const std::vector<LevelEditorMenu::Row> rows = menu.ListRows();
+  using Tab = LevelEditorMenu::SearchSelection;
+  struct Page {
+    Tab tab;
+    ButtonScript* button;
+    Node* page;
+    Node* layout;
+  };
+  const Page pages[] = {{Tab::myLevels, myLevelsButton, myLevelsPage, myLevelsLayout},
+                        {Tab::showRoom, showroomButton, showroomPage, showroomLayout},
+                        {Tab::stages, allStagesButton, allStagesPage, allStagesLayout},
+                        {Tab::advanced, adminButton, adminPage, adminLayout}};
+  const bool admin = Db().isAdmin;
+  if (!admin && (menu.searchSelection == Tab::stages || menu.searchSelection == Tab::advanced)) {
+    menu.searchSelection = Tab::myLevels;
+  }
+  if (activeLayout) activeLayout->DestroyChildren();
+  for (const Page& each : pages) {
+    const bool current = each.tab == menu.searchSelection;
+    const bool offered = admin || each.tab == Tab::myLevels || each.tab == Tab::showRoom;
+    each.button->node().SetActive(offered);
+    each.button->node().Get<RectTransform>()->SetSize({admin ? kTabWidth : 2 * kTabWidth + 6, 44});
+    each.button->button->interactable = !current;
+    each.page->SetActive(current);
+    if (current) activeLayout = each.layout;
+  }
+  switch (menu.searchSelection) {
+    case Tab::myLevels:
+    case Tab::showRoom:
+      AddLabel(*activeLayout, "Loading...", at::Size(300, 44));
+      // The rows follow when the list has been read.
+      return menu.LoadLevels();
+    case Tab::stages:
+      return UpdateStagePage();
+    case Tab::advanced:
+      // The list waits for a search.
+      return menu.StopParsing();
+  }
+}
+
+void LevelMenuPages::UpdateStagePage() {
+  LevelEditorMenu& menu = Menu();
+  menu.BrowsePicker(std::max(menu.pickerID(), 1));
+  defaultStageButton->button->interactable = menu.pickerID() > 1;
+  insaneStageButton->button->interactable = menu.pickerID() != 2;
+  activeLayout->DestroyChildren();
+  if (menu.stages().empty()) {
+    stageNameLabel->SetText("");
+    downloadButton->button->interactable = false;
+    downloadLabel->SetText("");
+    AddLabel(*activeLayout, "No levels found.", at::Size(300, 44));
+    return;
+  }
+  const rows::Stage& stage = menu.stages()[menu.stageIndex()];
+  stageNameLabel->SetText(fmt::format("{}. {}", menu.stageIndex() + 1, stage.title));
+  AddLabel(*activeLayout, "Loading...", at::Size(300, 44));
+  menu.LoadLevels();
+  const bool enough = menu.stageSolutions >= LevelEditorMenu::kEnoughSolutions;
+  downloadButton->button->interactable = !enough && !menu.downloadingSolutions();
+  if (menu.downloadingSolutions()) {
+    downloadLabel->SetText("Downloading...");
+  } else {
+    downloadLabel->SetText(enough ? fmt::format("{} solutions", menu.stageSolutions)
+                                  : "Download\nsolutions");
+  }
+}
+
+void LevelMenuPages::StageButtonTapped(int picker_id) {
+  Menu().BrowseStage(0);
+  Menu().BrowsePicker(picker_id);
+  UpdateStagePage();
+}
+
+void LevelMenuPages::StageForwardButtonTapped() {
+  const LevelEditorMenu& menu = Menu();
+  if (menu.stageIndex() + 1 < std::ssize(menu.stages())) Menu().BrowseStage(menu.stageIndex() + 1);
+  UpdateStagePage();
+}
+
+void LevelMenuPages::StageBackButtonTapped() {
+  if (Menu().stageIndex() > 0) Menu().BrowseStage(Menu().stageIndex() - 1);
+  UpdateStagePage();
+}
+
+void LevelMenuPages::StageFastForwardButtonTapped() {
+  const LevelEditorMenu& menu = Menu();
+  const int last = static_cast<int>(std::ssize(menu.stages())) - 1;
+  const int index = menu.stageIndex();
+  Menu().BrowseStage(last - index >= kStageLeap ? index + kStageLeap : last);
+  UpdateStagePage();
+}
+
+void LevelMenuPages::DownloadButtonTapped() {
+  if (Menu().stages().empty()) return;
+  Menu().DownloadSolutions();
+  UpdateStagePage();
+}
+
+void LevelMenuPages::SearchButtonTapped() {
+  activeLayout->DestroyChildren();
+  Menu().FindLocalLevel(inputLevelField->text());
+}
+
+void LevelMenuPages::ShowLevels() {
+  if (!activeLayout) return;
+  activeLayout->DestroyChildren();
+  const float height = activeLayout->Get<RectTransform>()->size().y;
+  AddRows(height);
+}
+
+void LevelMenuPages::AddRows(float height) {
+  const LevelEditorMenu& menu = Menu();
+  using Tab = LevelEditorMenu::SearchSelection;
+  const Tab tab = menu.searchSelection;
+  const std::vector<LevelEditorMenu::LevelInfo>& rows = menu.levelInfoList();
   if (rows.empty()) {
-    AddLabel(*list,
-             showroom ? "No levels found."
-                      : "Welcome to the Level Editor.\n\nStart creating your first level "
-                        "by tapping 'New Level' below.",
+    AddLabel(*activeLayout,
+             tab != Tab::myLevels ? "No levels found."
+                                  : "Welcome to the Level Editor.\n\nStart creating your first "
+                                    "level by tapping 'New Level' below.",
              at::Size(300, 120));
   }
-  for (std::size_t i = 0; i < rows.size() && i < kMostRows; ++i) {
-    const LevelEditorMenu::Row& row = rows[i];
-    if (!row.heading.empty()) AddLabel(*list, row.heading, at::Size(300, 26), kHeading);
-    ButtonScript& button =
-        AddButton(*list, "level " + std::to_string(row.level_id), at::Size(kRowSize.x, kRowSize.y),
-                  {kQuiet, std::to_string(row.level_id) + "   " + row.text});
+  std::string day;
+  float used = -kRowSpacing;
+  for (const LevelEditorMenu::LevelInfo& row : rows) {
+    const bool heading = tab == Tab::showRoom && row.dayString != day;
+    used += kRowSize.y + kRowSpacing + (heading ? kHeadingHeight + kRowSpacing : 0);
+    if (used > height) break;
+    if (heading) {
+      day = row.dayString;
+      AddLabel(*activeLayout, menu.DayHeading(row.dayString), at::Size(300, kHeadingHeight),
+               kHeading);
+    }
+    std::string text = row.stateString;
+    if (tab == Tab::showRoom) text = row.timeString + " • " + row.creator;
+    if (tab == Tab::stages) text = row.creator;
+    const std::string number = tab == Tab::stages ? row.numberField + "  " : "";
+    ButtonScript& button = AddButton(
+        *activeLayout, "level " + std::to_string(row.level_id), at::Size(kRowSize.x, kRowSize.y),
+        {kQuiet, number + std::to_string(row.level_id) + "   " + text});
     const int level_id = row.level_id;
     button.OnClick(this, [level_id] { LevelEditorMenu::instance->OpenLevel(level_id); });
+    if (row.solved) {
+      AddPicture(button.node(), "Editor/SolvedMark", at::Right({kMarkSize, kMarkSize}, 40));
+    }
+    if (Db().HasUnreadFeedback(level_id)) {
+      AddPicture(button.node(), "Editor/ChatBalloon", at::Right({kMarkSize, kMarkSize}, 10));
+    }
   }
 }
 
@@ -180,17 +317,63 @@ void BuildLevelMenuPages(Node& node) {
   pages.loginDescription = &AddLabel(*pages.loginPage, "", at::Top({300, 150}, 294));
 
   pages.levelMenuPage = &AddBox(panel, "LevelMenuPage");
-  Node& tabs = AddRow(*pages.levelMenuPage, "Tabs", at::Top({300, 44}, 64), 8);
-  pages.myLevelsButton =
-      &AddButton(tabs, "my-levels", at::Center({146, 44}), {kQuiet, "My Levels"});
-  pages.myLevelsButton->OnClick(&pages, &LevelMenuPages::MyLevelsButtonTapped);
-  pages.showroomButton = &AddButton(tabs, "showroom", at::Center({146, 44}), {kQuiet, "Showroom"});
-  pages.showroomButton->OnClick(&pages, &LevelMenuPages::ShowroomButtonTapped);
-  pages.list = &AddColumn(*pages.levelMenuPage, "List", at::Top({300, 340}, 118), kRowSpacing);
-  pages.list->Get<LayoutGroup>()->arrangement.align = {0.5f, 1};
-  AddButton(*pages.levelMenuPage, "new-level", at::Bottom({300, 52}, 76),
-            {kPrimary, "New Level", "Plus"})
-      .OnClick(&pages, &LevelMenuPages::NewLevelButtonTapped);
+  Node& tabs = AddRow(*pages.levelMenuPage, "Tabs", at::Top({300, 44}, 64), 6);
+  const auto addTab = [&](const char* name, const char* text, void (LevelMenuPages::*tapped)()) {
+    ButtonScript& tab = AddButton(tabs, name, at::Center({kTabWidth, 44}), {kQuiet, text});
+    tab.OnClick(&pages, tapped);
+    return &tab;
+  };
+  pages.myLevelsButton = addTab("my-levels", "My Levels", &LevelMenuPages::MyLevelsButtonTapped);
+  pages.showroomButton = addTab("showroom", "Showroom", &LevelMenuPages::ShowroomButtonTapped);
+  pages.allStagesButton =
+      addTab("all-stages", "All Stages", &LevelMenuPages::AllStagesButtonTapped);
+  pages.adminButton = addTab("admin", "Admin", &LevelMenuPages::AdminButtonTapped);
+
+  // Each page's list, `top` down from the panel's top edge.
+  const auto addList = [&](Node& page, float top, float height) {
+    Node& list = AddColumn(page, "List", at::Top({300, height}, top), kRowSpacing);
+    list.Get<LayoutGroup>()->arrangement.align = {0.5f, 1};
+    return &list;
+  };
+  const auto addNewLevel = [&](Node& page) {
+    AddButton(page, "new-level", at::Bottom({300, 52}, 76), {kPrimary, "New Level", "Plus"})
+        .OnClick(&pages, &LevelMenuPages::NewLevelButtonTapped);
+  };
+  pages.myLevelsPage = &AddBox(*pages.levelMenuPage, "MyLevelsPage");
+  pages.myLevelsLayout = addList(*pages.myLevelsPage, 118, kListHeight);
+  addNewLevel(*pages.myLevelsPage);
+  pages.showroomPage = &AddBox(*pages.levelMenuPage, "ShowroomPage");
+  pages.showroomLayout = addList(*pages.showroomPage, 118, kListHeight);
+  addNewLevel(*pages.showroomPage);
+
+  pages.allStagesPage = &AddBox(*pages.levelMenuPage, "AllStagesPage");
+  Node& pickers = AddRow(*pages.allStagesPage, "Pickers", at::Top({300, 40}, 116), 8);
+  pages.defaultStageButton =
+      &AddButton(pickers, "default-stages", at::Center({146, 40}), {kQuiet, "Default"});
+  pages.defaultStageButton->OnClick(&pages, [&pages] { pages.StageButtonTapped(1); });
+  pages.insaneStageButton =
+      &AddButton(pickers, "insane-stages", at::Center({146, 40}), {kQuiet, "Insane"});
+  pages.insaneStageButton->OnClick(&pages, [&pages] { pages.StageButtonTapped(2); });
+  Node& browse = AddRow(*pages.allStagesPage, "Browse", at::Top({300, 40}, 162), 6);
+  AddIconButton(browse, "stage-back", at::Center({44, 40}), "Back", kQuiet)
+      .OnClick(&pages, &LevelMenuPages::StageBackButtonTapped);
+  pages.stageNameLabel = &AddLabel(browse, "", at::Center({150, 40}));
+  AddIconButton(browse, "stage-forward", at::Center({44, 40}), "Play", kQuiet)
+      .OnClick(&pages, &LevelMenuPages::StageForwardButtonTapped);
+  AddIconButton(browse, "stage-fast-forward", at::Center({44, 40}), "FastForward", kQuiet)
+      .OnClick(&pages, &LevelMenuPages::StageFastForwardButtonTapped);
+  pages.allStagesLayout = addList(*pages.allStagesPage, 210, 260);
+  pages.downloadButton =
+      &AddButton(*pages.allStagesPage, "download", at::Bottom({200, 52}, 76), {kPlain, "Download"});
+  pages.downloadButton->OnClick(&pages, &LevelMenuPages::DownloadButtonTapped);
+  pages.downloadLabel = pages.downloadButton->label;
+
+  pages.adminPage = &AddBox(*pages.levelMenuPage, "AdminPage");
+  Node& search = AddRow(*pages.adminPage, "Search", at::Top({300, 48}, 116), 8);
+  pages.inputLevelField = &AddInputField(search, "level-id", at::Center({200, 48}), "Level ID");
+  AddButton(search, "search", at::Center({92, 48}), {kQuiet, "Search"})
+      .OnClick(&pages, &LevelMenuPages::SearchButtonTapped);
+  pages.adminLayout = addList(*pages.adminPage, 176, kListHeight);
 }
 
 }  // namespace scoopwell

@@ -5,6 +5,7 @@
 
 #include <vector>
 
+#include "editor/menu/level_editor_menu.h"
 #include "screens/view_script.h"
 
 namespace scoopwell {
@@ -23,6 +24,8 @@ class LevelMenuPages : public ViewScript {
   void ShowDisclaimer();
   void ShowLoginPage();
   void SetupLevelMenuPage();
+  // The rows of the list that the menu has read, with marks for solved levels and unread comments.
+  void ShowLevels();
 
   void ToggleDisclaimer(bool ticked);
   void AcceptButtonTapped();
@@ -30,6 +33,18 @@ class LevelMenuPages : public ViewScript {
   void NewLevelButtonTapped();
   void MyLevelsButtonTapped();
   void ShowroomButtonTapped();
+  void AllStagesButtonTapped();
+  void AdminButtonTapped();
+  void SearchButtonTapped();
+  // The browsed stage's name, its levels and whether its solutions need fetching.
+  void UpdateStagePage();
+  // 1 the main stages, 2 the insane ones.
+  void StageButtonTapped(int picker_id);
+  void StageForwardButtonTapped();
+  void StageBackButtonTapped();
+  // Ten stages on, or to the last.
+  void StageFastForwardButtonTapped();
+  void DownloadButtonTapped();
   void BackButtonTapped() override;
 
   void OnCreate() override;
@@ -46,13 +61,32 @@ class LevelMenuPages : public ViewScript {
   Toggle* disclaimerButton = nullptr;
   InputField* usernameField = nullptr;
   InputField* passwordField = nullptr;
+  // One page for each tab, with its own list. The one in view holds `activeLayout`.
+  Node* myLevelsPage = nullptr;
+  Node* showroomPage = nullptr;
+  Node* allStagesPage = nullptr;
+  Node* adminPage = nullptr;
+  Node* myLevelsLayout = nullptr;
+  Node* showroomLayout = nullptr;
+  Node* allStagesLayout = nullptr;
+  Node* adminLayout = nullptr;
+  Node* activeLayout = nullptr;
   ButtonScript* myLevelsButton = nullptr;
   ButtonScript* showroomButton = nullptr;
-  // The rows of the list in view.
-  Node* list = nullptr;
+  ButtonScript* allStagesButton = nullptr;
+  ButtonScript* adminButton = nullptr;
+  ButtonScript* downloadButton = nullptr;
+  ButtonScript* defaultStageButton = nullptr;
+  ButtonScript* insaneStageButton = nullptr;
+  Text* stageNameLabel = nullptr;
+  Text* downloadLabel = nullptr;
+  InputField* inputLevelField = nullptr;
 
  private:
   void ShowOnly(Node* page);
+  void ShowTab(LevelEditorMenu::SearchSelection tab);
+  // The rows that fit in `height`.
+  void AddRows(float height);
 };
 
 void BuildLevelMenuPages(Node& node);

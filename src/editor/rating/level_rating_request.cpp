@@ -95,6 +95,7 @@ void LevelRatingRequest::DidTapFeedbackButton() {
   Log("did tap feedback button");
   OpenWebLink(
       fmt::format("{}?user_id={}&level_id={}", GameGlobals::feedback_url, Db().user_id, level_id));
+  if (Db().HasUnreadFeedback(level_id)) Db().SetFeedbackIsRead(level_id);
 }
 
 void LevelRatingRequest::DidTapSlackFeedbackButton() {

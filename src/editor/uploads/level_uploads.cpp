@@ -8,6 +8,7 @@
 #include "core/solution/string_compressor.h"
 #include "data/local_db.h"
 #include "data/server/qb_post_server.h"
+#include "data/sync/content_sync.h"
 #include "editor/edit_mode_bridge.h"
 #include "editor/level_editor.h"
 #include "editor/uploads/screenshot.h"
@@ -225,7 +226,11 @@ void LevelEditor::DidChangeLevelState(const Reply& reply, const WWWFormWithCheck
   const int id = reply["level_id"].Int();
   const auto state = static_cast<LevelState>(reply["state"].Int());
   game.localDB->UpdateLevelState(id, state, 1);
-  if (game.level && game.level->id == id) game.level->state = state;
+  if (game.level && game.level->id == id) {
+    game.level->state = state;
+    // The server stamped the change; the stored row takes its time and content from there.
+    game.localDB->sync().ReloadLevel(id);
+  }
 }
 
 }  // namespace scoopwell

@@ -76,6 +76,7 @@ const std::map<std::string_view, Field> kFields = {
     {"server_url", &Settings::server_url},
     {"store_url", &Settings::store_url},
     {"tuning", &Settings::tuning},
+    {"web_url", &Settings::web_url},
 };
 
 }  // namespace

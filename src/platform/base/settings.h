@@ -25,6 +25,8 @@ struct Settings {
   std::string secret;
   std::string app_version = "1.0";
   std::string store_url;
+  // The web server of the designers' pages, such as the level editor's guide; empty for none.
+  std::string web_url;
   std::vector<std::string> developer_user_ids;
   // Offers the colour-blind mode in the settings screen.
   std::optional<bool> color_blind_on;

@@ -1,6 +1,7 @@
 #include "screens/layouts/game_canvas.h"
 
 #include "editor/menu/level_menu_pages.h"
+#include "editor/view/editor_view_layout.h"
 #include "platform/scene/node.h"
 #include "platform/ui/canvas.h"
 #include "rewards/daily/daily_layout.h"
@@ -32,6 +33,8 @@ void BuildGameCanvas(Node& node) {
   node.AddChild("StageView", BuildStageView);
   node.AddChild("InsaneView", BuildInsaneView);
   node.AddChild("RewardLadderView", BuildRewardLadderView);
+  // Under the in-level controls, which stay in reach over the banner's place.
+  node.AddChild("EditorView", BuildEditorView);
   node.AddChild("GameView", BuildGameView);
   node.AddChild("ScratchGameView", BuildScratchGameView);
   node.AddChild("TutorialHand", BuildTutorialHand);

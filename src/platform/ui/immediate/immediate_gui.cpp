@@ -12,6 +12,7 @@
 #include "platform/base/time.h"
 #include "platform/input/input.h"
 #include "platform/render/painter.h"
+#include "platform/render/picture.h"
 
 namespace scoopwell {
 namespace {
@@ -119,6 +120,8 @@ class ContextScope {
 
 struct ImmediateGui::Shared {
   TexturePtr atlas;
+  // Those of the pictures that this frame shows.
+  std::vector<TexturePtr> pictures;
 };
 
 ImmediateGui::ImmediateGui() : shared_(std::make_unique<Shared>()) {
@@ -152,6 +155,7 @@ ImmediateGui::~ImmediateGui() {
 
 void ImmediateGui::OnDestroy() {
   controls_.clear();
+  pictures_.clear();
   texts_.clear();
   windows_.clear();
 }
@@ -176,6 +180,15 @@ void ImmediateGui::NoteControl(std::string_view label, Vec2 minUnits, Vec2 maxUn
   const Vec2 high = glm::min(maxUnits, Vec2(clip.Max.x, clip.Max.y));
   if (high.x <= low.x || high.y <= low.y) return;
   controls_.push_back({std::string(name), glm::round(ToScreen((low + high) / 2.f))});
+}
+
+void* ImmediateGui::UsePicture(const Picture& picture, Vec2 units) {
+  pictures_.push_back(picture.name());
+  TexturePtr texture = picture.TextureFor(units * frame.scale);
+  if (!texture) return nullptr;
+  void* id = texture.get();
+  shared_->pictures.push_back(std::move(texture));
+  return id;
 }
 
 void ImmediateGui::NoteText(std::string_view text) {
@@ -244,6 +257,8 @@ void ImmediateGui::OnLateFrame() {
   ImGui::NewFrame();
   controls_.clear();
   texts_.clear();
+  pictures_.clear();
+  shared_->pictures.clear();
   building_ = this;
   Build();
   building_ = nullptr;
@@ -302,8 +317,14 @@ void ImmediateGui::Draw(Painter& painter) {
       const Vec2 a = ToScreen({command.ClipRect.x, command.ClipRect.w});
       const Vec2 b = ToScreen({command.ClipRect.z, command.ClipRect.y});
       painter.SetClip(Rect{glm::min(a, b), glm::max(a, b)});
-      const TexturePtr texture =
-          command.TextureId == shared_->atlas.get() ? shared_->atlas : TexturePtr();
+      TexturePtr texture;
+      if (command.TextureId == shared_->atlas.get()) {
+        texture = shared_->atlas;
+      } else {
+        for (const TexturePtr& picture : shared_->pictures) {
+          if (picture.get() == command.TextureId) texture = picture;
+        }
+      }
       painter.Triangles(texture, vertices, indices);
     }
   }

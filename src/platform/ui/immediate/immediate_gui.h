@@ -18,6 +18,10 @@
 struct ImGuiContext;
 
 namespace scoopwell {
+class Picture;
+}
+
+namespace scoopwell {
 
 class ImmediateGui : public UiOverlay {
  public:
@@ -44,6 +48,11 @@ class ImmediateGui : public UiOverlay {
   // Remembers a widget that was just drawn, for `ListControls`.
   void NoteControl(std::string_view label, Vec2 minUnits, Vec2 maxUnits);
   void NoteText(std::string_view text);
+  // The toolkit's id of a texture that shows the picture sharply at that size, kept until the
+  // frame has been drawn. The picture's name is remembered for `drawnPictures`.
+  void* UsePicture(const Picture& picture, Vec2 units);
+  // The names of the pictures that the last `Build` drew, in order, one per use.
+  const std::vector<std::string>& drawnPictures() const { return pictures_; }
   // Whether the pointer went down on one of this layer's windows in this frame.
   bool pointerTaken() const { return pointerTaken_; }
 
@@ -76,6 +85,7 @@ class ImmediateGui : public UiOverlay {
   std::vector<ControlInfo> drawnControls_;
   std::vector<ControlInfo> controls_;
   std::vector<std::string> texts_;
+  std::vector<std::string> pictures_;
   std::vector<Rect> windows_;
 };
 

@@ -4,6 +4,7 @@
 #include <imgui_stdlib.h>
 
 #include "platform/base/math.h"
+#include "platform/render/picture.h"
 #include "platform/ui/immediate/immediate_gui.h"
 
 namespace scoopwell::imgui {
@@ -77,6 +78,16 @@ void WrappedLabel(std::string_view text, float width) {
   NoteText(text);
 }
 
+void Picture(std::string_view name, float width, float height) {
+  ImmediateGui* gui = ImmediateGui::building();
+  void* texture = gui ? gui->UsePicture(scoopwell::Picture(name), {width, height}) : nullptr;
+  if (texture) {
+    ImGui::Image(texture, {width, height});
+  } else {
+    ImGui::Dummy({width, height});
+  }
+}
+
 bool Slider(std::string_view label, float& value, float min, float max, float width) {
   const std::string id = "##" + std::string(label);
   ImGui::SetNextItemWidth(width);
@@ -84,6 +95,8 @@ bool Slider(std::string_view label, float& value, float min, float max, float wi
   NoteLast(label);
   return changed;
 }
+
+bool ReleasedAfterEdit() { return ImGui::IsItemDeactivatedAfterEdit(); }
 
 int Toolbar(std::span<const std::string_view> labels, int selected, float buttonWidth) {
   int pressed = -1;

@@ -21,12 +21,16 @@ bool Toggle(std::string_view label, bool& value);
 void Label(std::string_view text, float width = 0);
 void WrappedLabel(std::string_view text, float width);
 bool Slider(std::string_view label, float& value, float min, float max, float width);
+// Whether the widget just drawn was let go in this frame after it had changed its value.
+bool ReleasedAfterEdit();
 // Buttons in a row, the selected one lit; -1 for none. Gives the one pressed, or -1.
 int Toolbar(std::span<const std::string_view> labels, int selected, float buttonWidth = 0);
 // The same in rows of `columns` buttons, `width` wide together.
 int Grid(std::span<const std::string_view> labels, int columns, float width);
 // A square toggle centred on a point of the window, named for scripts but showing no text.
 bool CellToggle(std::string_view name, bool& on, Vec2 centre, float size);
+// A packaged picture ("Icons/Check"), that many units wide and high, placed like a label.
+void Picture(std::string_view name, float width, float height);
 bool TextEntry(std::string_view label, std::string& text, float width, bool masked = false);
 void SameLine(float gap = -1);
 void Space(float height);

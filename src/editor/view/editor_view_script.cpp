@@ -1,0 +1,84 @@
+#include "editor/view/editor_view_script.h"
+
+#include <algorithm>
+
+#include "core/camera/camera_script.h"
+#include "core/game_manager.h"
+#include "core/model/level_data.h"
+#include "editor/level_editor.h"
+#include "platform/base/device.h"
+#include "platform/render/camera.h"
+#include "platform/ui/canvas.h"
+#include "platform/ui/rect_transform.h"
+
+namespace scoopwell {
+namespace {
+
+// A banner is as high as this share of the screen's width, and no wider than the widest banner.
+constexpr float kBannerShare = 0.234375f;
+constexpr float kWidestBanner = 460;
+
+void RefitCamera() {
+  if (CameraScript::instance) CameraScript::instance->UpdateCameraAspect(CameraScript::kKeepZoom);
+}
+
+}  // namespace
+
+float EditorViewScript::BannerHeight(float canvasWidth) {
+  return std::min(canvasWidth, kWidestBanner) * kBannerShare;
+}
+
+void EditorViewScript::FollowEditor(bool editorOn) {
+  if (!instance) return;
+  if (editorOn) {
+    instance->Show();
+  } else {
+    instance->Hide();
+  }
+}
+
+void EditorViewScript::OnCreate() {
+  instance = this;
+  ViewScript::OnCreate();
+}
+
+void EditorViewScript::Show() {
+  ViewScript::Show();
+  RefitCamera();
+  const GameManager* game = GameManager::instance.get();
+  UpdateGUI(game && game->levelData && game->levelData->bannerAd);
+}
+
+void EditorViewScript::Hide() {
+  if (active) RefitCamera();
+  ViewScript::Hide();
+  UpdateGUI(false);
+}
+
+void EditorViewScript::UpdateGUI(bool showAd) {
+  showAd_ = showAd;
+  if (!bannerAd) return;
+  bannerAd->SetActive(showAd);
+  if (showAd) PlaceBanner();
+}
+
+void EditorViewScript::OnLateFrame() {
+  if (!bannerAd || !showAd_) return;
+  // The level's picture for the showroom shows the board as players see it.
+  const bool picture = LevelEditor::instance && LevelEditor::instance->isTakingScreenshot;
+  bannerAd->SetActive(!picture);
+  if (active && !picture) PlaceBanner();
+}
+
+void EditorViewScript::PlaceBanner() {
+  const Camera* camera = Camera::main();
+  if (!camera) return;
+  // Pixels from the bottom of the screen to the board's lower edge.
+  const float y = camera->WorldToScreen({0, 0, 0}).y;
+  const float canvasWidth = Device::Get().screenSize.x / Canvas::scaleFactor();
+  RectTransform& rect = RectTransform::Of(*bannerAd);
+  rect.SetSize({rect.size().x, BannerHeight(canvasWidth)});
+  rect.SetAnchoredY(y / Canvas::scaleFactor());
+}
+
+}  // namespace scoopwell
