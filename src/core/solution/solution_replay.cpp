@@ -53,11 +53,10 @@ void SendToShop() {
 void TellOutOfSolutions() {
   if (!QBTune::gameGlobalsRemoteTune.dailyFreeSolutions) return SendToShop();
   const auto localized = LocalizationManager::GetLocalizedValue;
-  PopupView::instance->Setup(
-      localized("Out of Solutions!", "Out of Solutions!"),
-      localized("Come back tomorrow for more free Solutions.",
-                "Come back tomorrow for more free Solutions."),
-      localized("OK", "OK"), {}, {}, "Solution_Empty");
+  PopupView::instance->Setup(localized("Out of Solutions!", "Out of Solutions!"),
+                             localized("Come back tomorrow for more free Solutions.",
+                                       "Come back tomorrow for more free Solutions."),
+                             localized("OK", "OK"), {}, {}, "Solution_Empty");
 }
 
 void Dig(const DragPos& from, const DragPos& to) {
