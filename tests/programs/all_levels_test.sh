@@ -47,11 +47,12 @@ reach() {
     [[ $screen == gameView ]] && fail "the game led to level $answer, not to $id"
     ask controls/name
     controls=$answer
+    # A popup comes first: a chest, a prize or a notice over the world, or the news of the last
+    # win over the level-complete screen.
     case $screen in
-      levelCompletedView) tap_first claim continue home ;;
-      # The world, with whatever a chest, a prize or a notice has put over it.
+      levelCompletedView) tap_first ok close next claim continue home ;;
       mainView) tap_first close ok next claim play ;;
-      *) tap_first close ok back ;;
+      *) tap_first close ok next back ;;
     esac
     send "wait 0.5"
   done
