@@ -1,20 +1,27 @@
-// LevelEditor: the knobs around the selected obstacle that turn, resize and reshape it. Each kind
-// shows the knobs of the sizes that it has; a polygon kind shows one knob for every point of its
-// outline. A drag changes the record and rebuilds the board as the knob moves; the release stores
-// the level.
+// LevelEditor: the knobs around the selected object that turn, resize and reshape it. Each kind
+// shows the knobs of its handle type (handle_geometry.h); a polygon kind shows one knob for every
+// point of its outline. Outline kinds also show dots around what they cut or sweep. A drag changes
+// the record and rebuilds the board as the knob moves; the release stores the level.
 
 #include <imgui.h>
 #include <imgui_internal.h>
 
 #include <cmath>
 #include <numbers>
+#include <optional>
 
 #include "core/camera/camera_script.h"
+#include "core/game_manager.h"
+#include "core/model/ball_item.h"
 #include "core/model/obstacle.h"
+#include "editor/handle_geometry.h"
 #include "editor/level_editor.h"
 #include "editor/obstacle_kinds.h"
+#include "platform/base/log.h"
+#include "platform/base/time.h"
 #include "platform/input/input.h"
 #include "platform/render/camera.h"
+#include "platform/render/picture.h"
 
 namespace scoopwell {
 namespace {
@@ -25,76 +32,17 @@ static_assert(std::string_view(kHandlesWindow).starts_with(ImmediateGui::kSeeThr
 // Knob radius in window units, and how far the turning knob stands out, in board units.
 constexpr float kKnobRadius = 9;
 constexpr float kTurnReach = 3;
-constexpr float kDegrees = 180 / std::numbers::pi_v<float>;
+// Zoomed out further than this, a small object's knobs are spread as if it were this big.
+constexpr float kSpreadBelowZoom = 0.4f;
+constexpr float kSpreadSize = 4;
+// The outline dots and the markers, in window units.
+constexpr float kDotRadius = 2.5f;
+constexpr float kMarkerSize = 26;
+constexpr float kMarkerRing = 12;
 constexpr ImU32 kStem = IM_COL32(0x4A, 0x2F, 0x1B, 0x90);
-
-enum class Knob { Rotate, Width, Height, Radius, Scale, ArcLength, Point };
-
-struct KnobSet {
-  bool rotate = false;
-  bool width = false;
-  bool height = false;
-  bool radius = false;
-  bool scale = false;
-  bool arc = false;
-  bool points = false;
-};
-
-// Which sizes of a kind a designer may drag.
-KnobSet KnobsOf(const Obstacle& o) {
-  switch (o.type) {
-    case ObstacleType::Wall:
-    case ObstacleType::SpikeWall:
-    case ObstacleType::Board:
-    case ObstacleType::Trapdoor:
-    case ObstacleType::Bumper:
-    case ObstacleType::Turbine:
-    case ObstacleType::BreakableWall:
-    case ObstacleType::SeeSaw:
-    case ObstacleType::Cross:
-    case ObstacleType::Belt:
-      return {.rotate = true, .width = true};
-    case ObstacleType::Box:
-    case ObstacleType::IceBox:
-    case ObstacleType::StoneBox:
-    case ObstacleType::WaterBox:
-    case ObstacleType::TriggerFail:
-      return {.rotate = true, .width = true, .height = true};
-    case ObstacleType::CutHole:
-    case ObstacleType::WaterHole:
-      if (o.length == 0 && o.height() == 0) return {.radius = true};
-      return {.rotate = true, .width = true, .height = true};
-    case ObstacleType::ArcWall:
-      return {.rotate = true, .radius = true, .arc = true};
-    case ObstacleType::StoneBall:
-    case ObstacleType::Bomb:
-    case ObstacleType::FireBall:
-    case ObstacleType::Balloon:
-    case ObstacleType::PinkBall:
-    case ObstacleType::SpikeBall2:
-      return {.scale = true};
-    case ObstacleType::Accelerator:
-      return {.rotate = true};
-    case ObstacleType::SplineWall:
-    case ObstacleType::SplineBoard:
-      return {.rotate = true, .points = true};
-    default:
-      return {.points = IsPolygonKind(o.type)};
-  }
-}
-
-Vec2 Turned(Vec2 v, float degrees) {
-  const float a = degrees / kDegrees;
-  return {v.x * std::cos(a) - v.y * std::sin(a), v.x * std::sin(a) + v.y * std::cos(a)};
-}
-
-// Counter-clockwise, in degrees from 0 to 360.
-float AngleOf(Vec2 v) {
-  const float a = std::atan2(v.y, v.x) * kDegrees;
-  return a < 0 ? a + 360 : a;
-}
-
-float RoundTo(float value, float step) { return step * std::nearbyint(value / step); }
+constexpr ImU32 kInk = IM_COL32(0x4A, 0x2F, 0x1B, 0xFF);
+constexpr ImU32 kDot = IM_COL32(0xFF, 0xF6, 0xE3, 0xFF);
+constexpr ImU32 kChosenPoint = IM_COL32(0xE2, 0x3B, 0x2E, 0xFF);
 
 ImU32 KnobColor(Knob knob) {
   switch (knob) {
@@ -116,6 +64,13 @@ ImU32 KnobColor(Knob knob) {
   return IM_COL32_WHITE;
 }
 
+Vec2 Turned(Vec2 v, float degrees) {
+  const Vec2 right = Direction(degrees);
+  return {v.x * right.x - v.y * right.y, v.x * right.y + v.y * right.x};
+}
+
+ImVec2 Im(Vec2 v) { return {v.x, v.y}; }
+
 }  // namespace
 
 Vec2 LevelEditor::BoardToUnits(Vec2 board) const {
@@ -127,56 +82,8 @@ Vec2 LevelEditor::UnitsToBoard(Vec2 units) const {
   return XY(CameraScript::instance->ScreenToBoard(ToScreen(units)));
 }
 
-// Changes the record for the knob at that board point; true when anything changed.
-static bool DragKnob(Obstacle& o, Knob knob, int point, Vec2 board, bool snap) {
-  const Vec2 relative = board - o.pos;
-  const Vec2 local = Turned(relative, -o.rotation);
-  const Obstacle before = o;
-  switch (knob) {
-    case Knob::Rotate: {
-      const float angle = AngleOf(relative) - 90;
-      o.rotation = snap ? RoundTo(angle, 5) : RoundTo(angle, 0.01f);
-      break;
-    }
-    case Knob::Width: {
-      const float reach = o.type == ObstacleType::Trapdoor ? local.x : 2 * local.x;
-      o.length = RoundTo(std::clamp(reach, 0.5f, 100.f), snap ? 1 : 0.01f);
-      break;
-    }
-    case Knob::Height:
-      o.SetHeight(RoundTo(std::clamp(2 * local.y, 0.f, 40.f), snap ? 1 : 0.01f));
-      break;
-    case Knob::Radius:
-      o.radius = snap ? std::clamp(RoundTo(glm::length(relative), 1), 1.f, 30.f)
-                      : RoundTo(std::clamp(glm::length(relative), 0.3f, 30.f), 0.01f);
-      break;
-    case Knob::Scale: {
-      const float step = !snap ? 0.01f : (o.type == ObstacleType::Balloon ? 0.45f : 0.5f);
-      o.SetBallRadius(RoundTo(std::clamp(glm::length(relative), 0.5f, 9.f), step));
-      break;
-    }
-    case Knob::ArcLength: {
-      float arc = AngleOf(relative) - o.rotation;
-      if (arc < 0) arc += 360;
-      if (arc > 360) arc -= 360;
-      o.length = snap ? RoundTo(arc, 5) : RoundTo(arc, 0.01f);
-      break;
-    }
-    case Knob::Point: {
-      if (point >= std::ssize(o.path)) return false;
-      const float step = snap ? 0.5f : 0.01f;
-      o.path[point] = {RoundTo(local.x, step), RoundTo(local.y, step)};
-      break;
-    }
-  }
-  return !(o == before);
-}
-
 void LevelEditor::DrawHandles() {
-  if (!selectedObstacle || !Camera::main() || !CameraScript::instance) return;
-  Obstacle& o = *selectedObstacle;
-  const KnobSet knobs = KnobsOf(o);
-  if (knobs.points && o.path.empty()) o.path = o.GetDefaultPath();
+  if (!Camera::main() || !CameraScript::instance || !levelData) return;
   const ImVec2 display = ImGui::GetIO().DisplaySize;
   ImGui::SetNextWindowPos({0, 0});
   ImGui::SetNextWindowSize(display);
@@ -186,62 +93,138 @@ void LevelEditor::DrawHandles() {
                    ImGuiWindowFlags_NoMove | ImGuiWindowFlags_NoSavedSettings |
                    ImGuiWindowFlags_NoBringToFrontOnFocus | ImGuiWindowFlags_NoFocusOnAppearing);
   ImGui::BringWindowToDisplayBack(ImGui::GetCurrentWindow());
+  DrawOutlines();
+  DrawSelectionMarker();
+  if (selectedObstacle) {
+    DrawObstacleKnobs();
+  } else if (selectedBall && selectedBall->ballColor == BallColor::Pink) {
+    DrawBallKnob(*selectedBall);
+  }
+  DrawMarkers();
+  ImGui::End();
+}
 
-  const bool snap = snapToGrid != Input::Get().IsHeld(Key::LeftShift);
+void LevelEditor::DrawOutlines() {
+  ImDrawList& draw = *ImGui::GetWindowDrawList();
+  for (const auto& obstacle : levelData->obstacles) {
+    // Holes cut the sand and show nothing of their own: their dots are how a designer finds them.
+    const bool hole =
+        obstacle->type == ObstacleType::CutHole || obstacle->type == ObstacleType::WaterHole;
+    if (!hole && obstacle != selectedObstacle) continue;
+    for (const Vec2& dot : OutlineDots(*obstacle)) {
+      const ImVec2 at = Im(BoardToUnits(dot));
+      draw.AddCircleFilled(at, kDotRadius + 1, kInk);
+      draw.AddCircleFilled(at, kDotRadius, kDot);
+    }
+  }
+}
+
+// A ring on the spot that a drag of the selection moves, which is all that shows for a kind that
+// has no knobs. It takes no presses: they reach the object below.
+void LevelEditor::DrawSelectionMarker() {
+  std::optional<Vec2> at;
+  if (selectedObstacle) at = HandleAnchor(*selectedObstacle);
+  if (selectedBall) at = selectedBall->startPos;
+  if (selectedBasket) at = selectedBasket->basketPos;
+  if (!at || (drag_.pivot && drag_.moving)) return;
+  ImDrawList& draw = *ImGui::GetWindowDrawList();
+  const ImVec2 centre = Im(BoardToUnits(*at));
+  draw.AddCircle(centre, kMarkerRing, kInk, 0, 4);
+  draw.AddCircle(centre, kMarkerRing, kDot, 0, 2);
+}
+
+// One knob: drawn, pressed and dragged. True while it is held.
+bool LevelEditor::DragHandle(Knob role, int point, Vec2 at, Vec2 centre, const std::string& name) {
+  ImDrawList& draw = *ImGui::GetWindowDrawList();
+  const Vec2 units = BoardToUnits(at);
+  if (role != Knob::Point) draw.AddLine(Im(BoardToUnits(centre)), Im(units), kStem, 2);
+  ImGui::SetCursorScreenPos(Im(units - Vec2(kKnobRadius)));
+  ImGui::InvisibleButton(("##" + name).c_str(), {2 * kKnobRadius, 2 * kKnobRadius});
+  const bool active = ImGui::IsItemActive();
+  const bool chosen = role == Knob::Point && point == selectedPoint_;
+  const float radius = active || chosen ? kKnobRadius * 1.2f : kKnobRadius;
+  draw.AddCircleFilled(Im(units), radius, chosen ? kChosenPoint : KnobColor(role));
+  draw.AddCircle(Im(units), radius, kInk, 0, 2);
+  NoteControl(name, units - Vec2(kKnobRadius), units + Vec2(kKnobRadius));
+  const Vec2 a = ToScreen(units - Vec2(kKnobRadius));
+  const Vec2 b = ToScreen(units + Vec2(kKnobRadius));
+  knobRects_.push_back({glm::min(a, b), glm::max(a, b)});
+  if (ImGui::IsItemActivated()) {
+    knobGrab_ = {.knob = role,
+                 .point = point,
+                 .grabbedAt = PointerOnBoard(),
+                 .knobAt = at,
+                 .seconds = Time::Get().unscaledNow()};
+    if (role == Knob::Point) selectedPoint_ = point;
+  }
+  return active;
+}
+
+void LevelEditor::DrawObstacleKnobs() {
+  const Input& input = Input::Get();
+  const KnobSet knobs = KnobsOf(HandleTypeOf(*selectedObstacle));
+  if (knobs.points && selectedObstacle->path.empty()) {
+    selectedObstacle->path = selectedObstacle->GetDefaultPath();
+  }
+  // A move of the whole obstacle takes its point knobs away until it lands.
+  const bool moving = drag_.obstacle == selectedObstacle && drag_.moving;
+  const bool grid = snapToGrid;
+  const bool shift = input.IsHeld(Key::LeftShift);
   bool changed = false;
   bool released = false;
-  ImDrawList& draw = *ImGui::GetWindowDrawList();
-  const Vec2 centre = BoardToUnits(o.pos);
   const auto knob = [&](Knob role, int point, Vec2 at, const std::string& name) {
-    const Vec2 units = BoardToUnits(at);
-    if (role != Knob::Point) {
-      draw.AddLine({centre.x, centre.y}, {units.x, units.y}, kStem, 2);
-    }
-    ImGui::SetCursorScreenPos({units.x - kKnobRadius, units.y - kKnobRadius});
-    ImGui::InvisibleButton(("##" + name).c_str(), {2 * kKnobRadius, 2 * kKnobRadius});
-    const bool active = ImGui::IsItemActive();
-    if (active) {
-      const ImVec2 mouse = ImGui::GetIO().MousePos;
-      changed |= DragKnob(o, role, point, UnitsToBoard({mouse.x, mouse.y}), snap);
-      if (role == Knob::Point) selectedPoint_ = point;
+    const Obstacle& o = *selectedObstacle;
+    const Vec2 half = GrowsFromCorner(o.type) ? Vec2(o.length, o.height()) / 2.f : Vec2(0, 0);
+    if (DragHandle(role, point, at, HandleAnchor(o) + Turned(half, o.rotation), name)) {
+      if (ImGui::IsItemActivated() && input.IsHeld(Key::LeftAlt)) DuplicateForDrag(o);
+      if (ImGui::IsItemActivated()) knobGrab_.start = *selectedObstacle;
+      changed |= DragKnob(*selectedObstacle, knobGrab_, PointerOnBoard(), Time::Get().unscaledNow(),
+                          grid, shift);
     }
     released |= ImGui::IsItemDeactivated();
-    const float radius = active ? kKnobRadius * 1.2f : kKnobRadius;
-    draw.AddCircleFilled({units.x, units.y}, radius, KnobColor(role));
-    draw.AddCircle({units.x, units.y}, radius, IM_COL32(0x4A, 0x2F, 0x1B, 0xFF), 0, 2);
-    NoteControl(name, units - Vec2(kKnobRadius), units + Vec2(kKnobRadius));
-    const Vec2 a = ToScreen(units - Vec2(kKnobRadius));
-    const Vec2 b = ToScreen(units + Vec2(kKnobRadius));
-    knobRects_.push_back({glm::min(a, b), glm::max(a, b)});
   };
-  const auto local = [&](Vec2 offset) { return o.pos + Turned(offset, o.rotation); };
-  const float width = o.type == ObstacleType::Trapdoor ? o.length : o.length / 2;
-  if (knobs.rotate) knob(Knob::Rotate, 0, local({0, o.height() / 2 + kTurnReach}), "handle rotate");
-  if (knobs.width) knob(Knob::Width, 0, local({width, 0}), "handle width");
-  if (knobs.height) knob(Knob::Height, 0, local({0, o.height() / 2}), "handle height");
+
+  const Obstacle& o = *selectedObstacle;
+  const Vec2 anchor = HandleAnchor(o);
+  const auto local = [&](Vec2 offset) { return anchor + Turned(offset, o.rotation); };
+  // Zoomed out, the knobs of a small object would hide it and each other.
+  const bool spread = camZoom < kSpreadBelowZoom;
+  const float width = spread ? std::max(o.length, kSpreadSize) : o.length;
+  const float height = spread ? std::max(o.height(), kSpreadSize) : o.height();
+  // The knobs stand on the right and the top edge, from the middle or from the corner.
+  const bool corner = GrowsFromCorner(o.type);
+  const Vec2 middle = corner ? Vec2(o.length, o.height()) / 2.f : Vec2(0, 0);
+  const Vec2 edges = corner ? Vec2(width, height) : Vec2(width, height) / 2.f;
+  // Above the top of what has a height of its own; a wall's `height` is only its length.
+  const bool tall = knobs.height || o.type == ObstacleType::Box || o.type == ObstacleType::IceBox ||
+                    o.type == ObstacleType::StoneBox;
+  const float reach = (tall ? edges.y : 0) + kTurnReach;
+  if (knobs.rotate) knob(Knob::Rotate, 0, local({middle.x, reach}), "handle rotate");
+  if (knobs.width) {
+    // A trapdoor's knob is at the free end of its door.
+    const Vec2 edge = o.type == ObstacleType::Trapdoor ? Vec2(-width, 0) : Vec2(edges.x, middle.y);
+    knob(Knob::Width, 0, local(edge), "handle width");
+  }
+  if (knobs.height) knob(Knob::Height, 0, local({middle.x, edges.y}), "handle height");
   if (knobs.radius) knob(Knob::Radius, 0, local({o.radius, 0}), "handle radius");
   if (knobs.scale) {
     const float r = o.ballRadius() * std::numbers::sqrt2_v<float> / 2;
-    knob(Knob::Scale, 0, o.pos + Vec2(r, -r), "handle scale");
+    knob(Knob::Scale, 0, anchor + Vec2(r, -r), "handle scale");
   }
   if (knobs.arc) {
-    const float a = (o.rotation + o.length) / kDegrees;
-    knob(Knob::ArcLength, 0, o.pos + o.radius * Vec2(std::cos(a), std::sin(a)), "handle arc");
+    knob(Knob::ArcLength, 0, anchor + o.radius * Direction(o.rotation + o.length), "handle arc");
   }
-  if (knobs.points) {
+  if (knobs.points && !moving) {
     const bool open = IsOpenPathKind(o.type);
     std::vector<ImVec2> outline;
-    for (const Vec2& point : o.path) {
-      const Vec2 units = BoardToUnits(local(point));
-      outline.push_back({units.x, units.y});
-    }
-    draw.AddPolyline(outline.data(), static_cast<int>(outline.size()), kStem,
-                     open ? ImDrawFlags_None : ImDrawFlags_Closed, 2);
+    for (const Vec2& point : o.path) outline.push_back(Im(BoardToUnits(local(point))));
+    ImGui::GetWindowDrawList()->AddPolyline(outline.data(), static_cast<int>(outline.size()), kStem,
+                                            open ? ImDrawFlags_None : ImDrawFlags_Closed, 2);
+    if (selectedPoint_ >= std::ssize(o.path)) selectedPoint_ = std::ssize(o.path) - 1;
     for (int i = 0; i < std::ssize(o.path); ++i) {
       knob(Knob::Point, i, local(o.path[i]), "point " + std::to_string(i + 1));
     }
   }
-  ImGui::End();
   if (released) {
     UpdateScene(true, true);
   } else if (changed) {
@@ -249,27 +232,75 @@ void LevelEditor::DrawHandles() {
   }
 }
 
+// A pink ball has no cup, and its size is the designer's: a ball of no other colour has a knob.
+void LevelEditor::DrawBallKnob(BallItem& ball) {
+  const float r = ball.radius * std::numbers::sqrt2_v<float> / 2;
+  const bool held =
+      DragHandle(Knob::Scale, 0, ball.startPos + Vec2(r, -r), ball.startPos, "handle scale");
+  if (ImGui::IsItemActivated()) knobGrab_.start.SetBallRadius(ball.radius);
+  const bool snap = snapToGrid || Input::Get().IsHeld(Key::LeftShift);
+  if (held) {
+    Obstacle sized = knobGrab_.start;
+    sized.pos = ball.startPos;
+    knobGrab_.start.pos = ball.startPos;
+    DragKnob(sized, knobGrab_, PointerOnBoard(), Time::Get().unscaledNow(), snap, false);
+    if (sized.ballRadius() != ball.radius) {
+      ball.radius = sized.ballRadius();
+      UpdateScene(false, false);
+    }
+  }
+  if (ImGui::IsItemDeactivated()) UpdateScene(true, true);
+}
+
+// The pivot of a polygon on the move, the warning over an object that overlaps another, and the
+// badge of a copy being dragged away.
+void LevelEditor::DrawMarkers() {
+  ImDrawList& draw = *ImGui::GetWindowDrawList();
+  const auto marker = [&](std::string_view name, Vec2 board, Vec2 nudge) {
+    void* texture = UsePicture(Picture(name), Vec2(kMarkerSize));
+    if (!texture) return;
+    const Vec2 centre = BoardToUnits(board) + nudge;
+    const Vec2 half(kMarkerSize / 2);
+    draw.AddImage(texture, Im(centre - half), Im(centre + half));
+  };
+  if (drag_.pivot && drag_.moving) {
+    const Vec2 from = BoardToUnits(drag_.from);
+    const Vec2 to = BoardToUnits(drag_.target);
+    draw.AddLine(Im(from), Im(to), kStem, 2);
+    marker("Editor/Pivot", drag_.target, {0, 0});
+  }
+  if (drag_.copied && drag_.moving) {
+    marker("Editor/Copy", drag_.target, {kMarkerSize, -kMarkerSize});
+  }
+  if (drag_.warning) marker("Editor/Warning", drag_.target, {0, -kMarkerSize});
+}
+
 // --- Outline points, for the inspector's "-", "+" and "x2".
 
 void LevelEditor::AddPolygonPoint() {
   auto& path = selectedObstacle->path;
-  if (path.empty()) return;
-  const bool open = IsOpenPathKind(selectedObstacle->type);
+  if (path.empty()) return Log("No Polygons in ", NameOf(selectedObstacle->type));
   const int count = std::ssize(path);
-  const int at = selectedPoint_ >= 0 && selectedPoint_ < count ? selectedPoint_ : count - 1;
-  if (open && at == count - 1) {
-    // One more segment beyond the last point.
-    path.push_back(path.back() + (path.back() - path[count - 2 >= 0 ? count - 2 : 0]));
+  const bool chosen = selectedPoint_ >= 0 && selectedPoint_ < count;
+  if (IsOpenPathKind(selectedObstacle->type)) {
+    if (chosen && selectedPoint_ < count - 1) {
+      path.insert(path.begin() + selectedPoint_ + 1,
+                  (path[selectedPoint_] + path[selectedPoint_ + 1]) / 2.f);
+    } else {
+      // One more segment beyond the last point.
+      path.push_back(path.back() + (path.back() - path[std::max(count - 2, 0)]));
+    }
   } else {
-    const int next = (at + 1) % count;
-    path.insert(path.begin() + at + 1, (path[at] + path[next]) / 2.f);
+    // In front of the chosen point, halfway from the one before it; else after the last.
+    const int at = chosen ? selectedPoint_ : count;
+    path.insert(path.begin() + at, (path[(at + count - 1) % count] + path[at % count]) / 2.f);
   }
   UpdateScene(true, true);
 }
 
 void LevelEditor::DoublePolygonPoints() {
   auto& path = selectedObstacle->path;
-  if (path.size() < 2) return;
+  if (path.empty()) return Log("No Polygons in ", NameOf(selectedObstacle->type));
   const bool open = IsOpenPathKind(selectedObstacle->type);
   std::vector<Vec2> doubled;
   for (std::size_t i = 0; i < path.size(); ++i) {
@@ -285,9 +316,16 @@ void LevelEditor::SubtractPolygonPoint() {
   auto& path = selectedObstacle->path;
   if (path.empty()) return;
   const int count = std::ssize(path);
-  const int at = selectedPoint_ >= 0 && selectedPoint_ < count ? selectedPoint_ : count - 1;
+  const int at = selectedPoint_ >= 0 ? selectedPoint_ % count : count - 1;
   path.erase(path.begin() + at);
   selectedPoint_ = -1;
+  UpdateScene(true, true);
+}
+
+void LevelEditor::StepPolygonPoint(Vec2 step) {
+  Obstacle& o = *selectedObstacle;
+  if (selectedPoint_ < 0 || selectedPoint_ >= std::ssize(o.path)) return;
+  o.path[selectedPoint_] += Turned(step, -o.rotation);
   UpdateScene(true, true);
 }
 

@@ -19,6 +19,7 @@ class WWWFormWithChecksum;
 
 #include "core/model/obstacle.h"
 #include "data/db/rows.h"
+#include "editor/handle_geometry.h"
 #include "platform/base/named_enum.h"
 #include "platform/scene/node.h"
 #include "platform/ui/immediate/immediate_gui.h"
@@ -68,6 +69,8 @@ class LevelEditor : public ImmediateGui {
   // A spot near `pos` where a circle of that radius touches nothing. Callers pass `tries` 0.
   Vec2 FindFreePos(int tries, Vec2 pos, float radius) const;
   std::shared_ptr<Obstacle> DuplicateObstacle(const Obstacle& source);
+  // A copy of the record with its own object on the board, selected, which a drag then moves.
+  ObstacleScript* DuplicateForDrag(const Obstacle& source);
   // Makes the record one of that kind, in the kind's newest format.
   static void SetObstacleType(Obstacle& obstacle, ObstacleType type);
   // Rows of a label and a slider for one size of the selected obstacle, kept in steps of
@@ -82,8 +85,10 @@ class LevelEditor : public ImmediateGui {
   void ClearSelection();
   // While editing: a press on the board selects what is under it, and a drag moves it.
   void PickOnBoard();
-  // The arrows nudge the selection by 1, or by 0.05 with Shift held.
+  // The arrows nudge the selection, or its chosen outline point, by 1, or by 0.05 with Shift held.
   void CheckArrowKeys();
+  // Whether anything but `object` lies within `radius` of `position`.
+  static bool CheckCircularIntersect(const Node& object, Vec2 position, float radius);
 
   // --- Sand (sand_page.cpp)
   void SetupSandMode();
@@ -92,6 +97,8 @@ class LevelEditor : public ImmediateGui {
   void AddPolygonPoint();
   void DoublePolygonPoints();
   void SubtractPolygonPoint();
+  // Moves the chosen outline point by that much on the board.
+  void StepPolygonPoint(Vec2 step);
   void ExitSandMode();
   // A tap on a cell's toggle; nothing unless the sand page is open.
   void SandGridTapped(int column, int row, bool on);
@@ -192,6 +199,13 @@ class LevelEditor : public ImmediateGui {
 
   // handles.cpp
   void DrawHandles();
+  void DrawOutlines();
+  void DrawSelectionMarker();
+  void DrawObstacleKnobs();
+  void DrawBallKnob(BallItem& ball);
+  void DrawMarkers();
+  bool DragHandle(Knob role, int point, Vec2 at, Vec2 centre, const std::string& name);
+  Vec2 PointerOnBoard() const;
   Vec2 BoardToUnits(Vec2 board) const;
   Vec2 UnitsToBoard(Vec2 units) const;
   void SetupSandPage();
@@ -234,19 +248,36 @@ class LevelEditor : public ImmediateGui {
 
   // Where a dragged position lands: the grid's step, Shift's, or hundredths.
   Vec2 SnapDrag(Vec2 point) const;
+  void GrabOnBoard(Vec2 board);
+  void MoveDragged(Vec2 board);
 
   struct Drag {
     std::shared_ptr<BallItem> ball;
     std::shared_ptr<BallItem> cup;
     std::shared_ptr<Obstacle> obstacle;
     Ref<Node> node;
+    // Where the handle stood, and where the drag puts it now.
     Vec2 from{0, 0};
+    Vec2 target{0, 0};
     Vec2 grabbedAt{0, 0};
+    // Where the object's node stood when it was grabbed, and where the drag has put it on the
+    // board (it is drawn lifted in front of the sand while it moves).
+    Vec3 start{0, 0, 0};
+    Vec2 placed{0, 0};
+    float seconds = 0;
     bool active = false;
     bool moving = false;
+    // With Control held a polygon stays and only its origin moves.
+    bool pivot = false;
+    // The obstacle is a copy made by this drag.
+    bool copied = false;
+    // It lies over another object.
+    bool warning = false;
   };
   Drag drag_;
-  // The outline point last dragged, or -1.
+  KnobGrab knobGrab_;
+  // The outline point last dragged, or -1. One for every obstacle: the next polygon selected
+  // takes it up, cut to its number of points.
   int selectedPoint_ = -1;
   // Where the knobs are on the screen, in pixels: a press there is theirs, not the board's.
   std::vector<Rect> knobRects_;

@@ -238,7 +238,9 @@ void LevelEditor::SetupRecordSolutionDetails() {
     imgui::EndTinted();
     if (record) StartRoutine(StartRecordingSoon());
     if (Game().level->state == LevelState::New) {
-      imgui::SameLine(30);
+      // On a narrow screen "Save" and "Restore" go on a row of their own rather than off the edge.
+      constexpr float kRowWidth = 180 + 30 + 90 + 90 + 40;
+      if (kRowWidth <= widestWindow()) imgui::SameLine(30);
       SetupSaveAndRestore();
     }
   }

@@ -1,4 +1,5 @@
 #include "core/camera/optimize_fps.h"
+#include "core/game_globals.h"
 #include "core/game_manager.h"
 #include "core/model/theme.h"
 #include "data/local_db.h"
@@ -22,6 +23,19 @@ TEST_F(AdminSettingsTest, EachOverrideChangesWhatItShould) {
   Drive("tap settings\nawait admin 3\ntap admin\nawait \"theme >\" 3\ntap \"theme >\"");
   EXPECT_TRUE(admin().themeButton->changed());
   EXPECT_EQ(admin().themeButton->index(), 1);
+  // Typing the colour that shows leaves the override off; another turns it on, and text that is
+  // no colour gives black.
+  const auto typeSand = [&](const std::string& text) {
+    Drive("await Sand 2\ntap Sand\ntype " + text + "\nkey Return\nwait 0.1");
+  };
+  typeSand(game().theme->sandColor.ToHex());
+  EXPECT_FALSE(admin().sandColorButton->changed());
+  typeSand("123456");
+  EXPECT_TRUE(admin().sandColorButton->changed());
+  EXPECT_EQ(Preferences::Get().GetString("adminSandColor"), "123456");
+  typeSand("zz");
+  EXPECT_EQ(admin().sandColorButton->color().ToHex(), "000000");
+  admin().sandColorButton->SetChanged(false);
   Drive("tap Close\nwait 0.5\nlevel 1000\nwait 0.5");
   EXPECT_EQ(game().theme->path, game().themePack->themeList.at(1).path);
 
@@ -46,9 +60,14 @@ TEST_F(AdminSettingsTest, EachOverrideChangesWhatItShould) {
   admin().StepQuality(1);
   EXPECT_EQ(admin().qualityButton->index(), static_cast<int>(Quality::Low));
   EXPECT_EQ(OptimizeFPS::instance->quality, Quality::Low);
+  // Off, the override starts from the quality in use.
   admin().ResetAllButtonTapped();
+  OptimizeFPS::instance->UpdateForQuality(Quality::High);
   admin().StepQuality(-1);
   EXPECT_EQ(admin().qualityButton->index(), static_cast<int>(Quality::Medium));
+  admin().ResetAllButtonTapped();
+  admin().StepQuality(1);
+  EXPECT_EQ(admin().qualityButton->index(), static_cast<int>(Quality::High));
 
   // With the interface hidden the editor's window stays away after a restart.
   admin().UIButton->SetChanged(true);
@@ -71,6 +90,17 @@ TEST_F(AdminSettingsTest, AStoredEntryOutsideItsListCountsAsTheFirst) {
   EXPECT_EQ(admin().gravelButton->ChosenOf(CountOf<GravelType>()).value_or(0), 0);
   admin().StepSkin(1);
   EXPECT_EQ(admin().skinIndex(), 1);
+
+  // A cut throws up the gravel of an override that is off.
+  GameGlobals::splitterNum = 77;
+  Drive("level 1000\nwait 1\ndig 20,40 20,30\nwait 0.2");
+  EXPECT_EQ(GameGlobals::splitterNum, 1);
+
+  // The quality is read when the game starts.
+  Preferences::Get().SetInt("adminQualityChanged", 1);
+  Preferences::Get().SetInt("adminQualityIndex", 7);
+  Drive("relaunch\nwait 1");
+  EXPECT_EQ(OptimizeFPS::instance->quality, Quality::High);
 }
 
 }  // namespace

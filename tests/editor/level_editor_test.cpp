@@ -7,7 +7,9 @@
 #include "editor/menu/level_editor_menu.h"
 #include "platform/input/input.h"
 #include "platform/net/http.h"
+#include "platform/render/camera.h"
 #include "platform/ui/ui.h"
+#include "play/ball/ball_script.h"
 #include "screens/ui_manager.h"
 #include "support/server_fixture.h"
 
@@ -184,6 +186,84 @@ TEST_F(LevelEditorTest, KnobsTurnResizeAndReshapeTheSelectedObstacle) {
   EXPECT_EQ(ground->path.size(), 2 * (outline.size() + 1));
   // The level text holds the new outline.
   EXPECT_EQ(StoredLevel().obstacles.at(0)->path.size(), ground->path.size());
+}
+
+TEST_F(LevelEditorTest, ABallBeingDraggedShowsInFrontOfTheSandUnderTheFinger) {
+  OpenLevel();
+  const auto pixels = [](Vec3 world) { return XY(Camera::main()->WorldToScreen(world)); };
+  BallScript* script = game().ballsParent->GetInChildren<BallScript>();
+  ASSERT_NE(script, nullptr);
+  const Vec3 resting = script->node().position();
+  Input& input = Input::Get();
+  input.ReportTouch(0, TouchPhase::Began, pixels({20, 45, 0}));
+  Drive("wait 0.05");
+  input.ReportTouch(0, TouchPhase::Moved, pixels({26, 40, 0}));
+  Drive("wait 0.05");
+  const Vec3 lifted = script->node().position();
+  EXPECT_LT(lifted.z, 0) << "in front of the sand's face";
+  EXPECT_NEAR(glm::distance(pixels(lifted), pixels({26, 40, resting.z})), 0, 1)
+      << "where it would be seen at its own depth";
+
+  input.ReportTouch(0, TouchPhase::Moved, pixels({20, 45, 0}));
+  Drive("wait 0.05");
+  input.ReportTouch(0, TouchPhase::Ended, pixels({20, 45, 0}));
+  Drive("wait 0.2");
+  EXPECT_EQ(game().levelData->ballItems.at(0)->startPos, Vec2(20, 45));
+  EXPECT_EQ(script->node().position(), resting) << "put back, it lies in the sand again";
+}
+
+TEST_F(LevelEditorTest, AltDragsAwayACopyAndControlMovesOnlyAPolygonsOrigin) {
+  OpenLevel();
+  auto wall = std::make_shared<Obstacle>();
+  wall->pos = {12, 20};
+  wall->length = 5;
+  wall->rotation = 30;
+  auto rock = std::make_shared<Obstacle>();
+  rock->type = ObstacleType::Rock;
+  rock->pos = {28, 20};
+  rock->path = {{-2, -2}, {2, -2}, {2, 2}, {-2, 2}};
+  game().levelData->obstacles = {wall, rock};
+  editor().UpdateScene(true, false);
+  Drive("wait 0.2");
+  const auto pixels = [](Vec2 board) { return XY(Camera::main()->WorldToScreen({board, 0})); };
+  // Presses on the board with a key held and drags by that many board units.
+  const auto drag = [&](Vec2 from, Vec2 by, Key key) {
+    Input& input = Input::Get();
+    input.ReportKey(key, true);
+    input.ReportTouch(0, TouchPhase::Began, pixels(from));
+    Drive("wait 0.05");
+    for (int step = 1; step <= 4; ++step) {
+      input.ReportTouch(0, TouchPhase::Moved, pixels(from + by * (step / 4.f)));
+      Drive("wait 0.02");
+    }
+    input.ReportTouch(0, TouchPhase::Ended, pixels(from + by));
+    input.ReportKey(key, false);
+    Drive("wait 0.2");
+  };
+
+  drag(wall->pos, {6.2f, 9.9f}, Key::LeftAlt);
+  auto& obstacles = game().levelData->obstacles;
+  ASSERT_EQ(obstacles.size(), 3u);
+  const std::shared_ptr<Obstacle> copy = obstacles.back();
+  EXPECT_EQ(wall->pos, Vec2(12, 20)) << "the copied wall stays";
+  EXPECT_EQ(copy->pos, Vec2(18, 30)) << "the copy lands on the grid where it was dropped";
+  EXPECT_EQ(copy->length, 5);
+  EXPECT_EQ(copy->rotation, 30);
+  EXPECT_EQ(editor().selectedObstacle, copy);
+  copy->length = 9;
+  EXPECT_EQ(wall->length, 5) << "the copy is a record of its own";
+  EXPECT_EQ(StoredLevel().obstacles.size(), 3u);
+
+  const auto corners = [](const Obstacle& o) {
+    std::vector<Vec2> points;
+    for (const Vec2& p : o.path) points.push_back(o.pos + p);
+    return points;
+  };
+  const std::vector<Vec2> outline = corners(*rock);
+  drag(rock->pos + Vec2(1, 0), {2, 3}, Key::LeftControl);
+  EXPECT_EQ(rock->pos, Vec2(30, 23));
+  EXPECT_EQ(corners(*rock), outline) << "the rock stays where it was";
+  EXPECT_EQ(StoredLevel().obstacles.at(1)->pos, Vec2(30, 23));
 }
 
 TEST_F(LevelEditorTest, EveryKindOpensItsInspectorAndItsKnobs) {

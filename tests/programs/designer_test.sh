@@ -53,7 +53,7 @@ post wizards/upload_compressed_solution.php 'user_id=3&level_id=100125&solution_
 post wizards/upload_compressed_solution.php 'user_id=1&level_id=100125&solution_zip=abc'
 [[ $reply == *'"error":0'* ]] || fail "the designer could not replace a solution: $reply"
 
-for script in designer_lists canvas_menu canvas_lists; do drive $script; done
+for script in designer_lists canvas_menu canvas_lists copy_and_pivot; do drive $script; done
 
 # The password was checked and never kept, and the level was submitted with its picture.
 ! grep -qa pw123 data/server.db* || fail "a password was stored"

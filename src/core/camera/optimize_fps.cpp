@@ -73,8 +73,9 @@ void OptimizeFPS::OnCreate() {
 
 void OptimizeFPS::OnStart() {
   const Preferences& preferences = Preferences::Get();
-  quality = QualityNumbered(AdminChoice().changed() ? AdminChoice().index()
-                                                    : preferences.GetInt(kQualityKey));
+  // A stored override outside the list counts as its first entry.
+  quality = AdminChoice().changed() ? QualityNumbered(AdminChoice().ChosenOf(3).value_or(0))
+                                    : QualityNumbered(preferences.GetInt(kQualityKey));
   if (miniLogVisible) miniLogText_ = CreateText(node(), kMiniLogReadout);
   if (IsHeldAtLow()) {
     quality = Quality::Low;

@@ -27,7 +27,7 @@ void SetDebris(float count, float minSize, float maxSize) {
 bool ChooseGravel() {
   const AdminButtonScript& choice = *AdminSettingsView::instance->gravelButton;
   // clang-format off
-  switch (choice.changed() ? GravelType{choice.index()} : GravelType::On) {
+  switch (GravelType{choice.ChosenOf(CountOf<GravelType>()).value_or(0)}) {
     case GravelType::Off:   return false;
     case GravelType::On:    SetDebris(1, 0.4f, 0.8f); break;
     case GravelType::Sand:  SetDebris(20, 0.2f, 0.4f); break;

@@ -11,9 +11,9 @@
 namespace scoopwell {
 namespace {
 
-// An override that was off starts from its first entry.
-void Step(AdminButtonScript& button, int count, int step) {
-  const int from = button.changed() ? button.ChosenOf(count).value_or(0) : 0;
+// An override that was off starts from the entry that it shows while off, mostly the first.
+void Step(AdminButtonScript& button, int count, int step, int whileOff = 0) {
+  const int from = button.changed() ? button.ChosenOf(count).value_or(0) : whileOff;
   button.SetChanged(true);
   button.SetIndex(((from + step) % count + count) % count);
 }
@@ -77,11 +77,13 @@ Color AdminSettingsView::GetBallColor(int colorIndex) const {
   return color;
 }
 
+int AdminSettingsView::themeCount() {
+  const GameManager* game = GameManager::instance;
+  return game && game->themePack ? static_cast<int>(game->themePack->themeList.size()) : 1;
+}
+
 void AdminSettingsView::StepTheme(int step) {
-  const int themes = GameManager::instance->themePack
-                         ? static_cast<int>(GameManager::instance->themePack->themeList.size())
-                         : 1;
-  Step(*themeButton, themes, step);
+  Step(*themeButton, themeCount(), step);
   // A new theme brings its own colours.
   for (AdminButtonScript* colour :
        {sandColorButton, topColorButton, bottomColorButton, frameColorButton}) {
@@ -100,7 +102,8 @@ void AdminSettingsView::StepTutorial(int step) {
 
 void AdminSettingsView::StepQuality(int step) {
   // Quality counts up from High, so the next one down is two steps on.
-  Step(*qualityButton, 3, step > 0 ? 2 : 1);
+  const Quality current = OptimizeFPS::instance ? OptimizeFPS::instance->quality : Quality::High;
+  Step(*qualityButton, 3, step > 0 ? 2 : 1, static_cast<int>(current));
   if (OptimizeFPS::instance) {
     OptimizeFPS::instance->UpdateForQuality(static_cast<Quality>(qualityButton->index()));
   }

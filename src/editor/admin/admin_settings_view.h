@@ -2,7 +2,9 @@
 // scene; readers look at it when they run, so a change shows at the next level build.
 #pragma once
 
+#include <map>
 #include <optional>
+#include <string>
 #include <vector>
 
 #include "editor/admin/admin_button_script.h"
@@ -25,6 +27,8 @@ class AdminSettingsView : public ImmediateGui {
   void Hide() { shown = false; }
   bool shown = false;
 
+  // The themes to choose from; 1 before the theme pack has loaded.
+  static int themeCount();
   // Each turns its override on and steps its entry.
   void StepTheme(int step);
   void StepSkin(int step);
@@ -83,6 +87,9 @@ class AdminSettingsView : public ImmediateGui {
   void InitButtons();
   void SetupColorRow(const char* label, AdminButtonScript& button, Color own);
   void SetupToggleRow(AdminButtonScript& button, const char* on, const char* off);
+
+  // The text of each colour field while it is being typed.
+  std::map<const AdminButtonScript*, std::string> colorTexts_;
 };
 
 }  // namespace scoopwell

@@ -2,6 +2,8 @@
 // and the game's own look comes back.
 
 #include <imgui.h>
+#include <imgui_internal.h>
+#include <imgui_stdlib.h>
 
 #include "core/camera/optimize_fps.h"
 #include "core/game_manager.h"
@@ -29,6 +31,8 @@ std::string QualityName(Quality quality) {
   }
   return "";
 }
+
+Vec2 ToVec(ImVec2 v) { return {v.x, v.y}; }
 
 const Theme* CurrentTheme() {
   const GameManager* game = GameManager::instance;
@@ -61,17 +65,36 @@ void AdminSettingsView::SetupToggleRow(AdminButtonScript& button, const char* on
 
 void AdminSettingsView::SetupColorRow(const char* label, AdminButtonScript& button, Color own) {
   const Color shown = button.ColorOr(own);
-  float rgb[3] = {shown.r, shown.g, shown.b};
-  ImGui::SetNextItemWidth(kLabelWidth + 40);
-  // Typing the colour that already shows leaves the override as it is.
-  if (ImGui::ColorEdit3(label, rgb, ImGuiColorEditFlags_DisplayHex)) {
-    const Color chosen{rgb[0], rgb[1], rgb[2], 1};
-    if (!button.changed() && chosen.ToHex() != own.ToHex()) button.SetChanged(true);
-    if (button.changed()) button.SetColor(chosen);
+  // What is being typed stays as it is until the field is left; otherwise it shows the colour.
+  std::string& text = colorTexts_[&button];
+  const bool typing = ImGui::GetActiveID() == ImGui::GetID(fmt::format("##{}", label).c_str());
+  if (!typing) text = shown.ToHex();
+  ImGui::SetNextItemWidth(kLabelWidth);
+  // Typing replaces the colour that shows.
+  ImGui::InputText(fmt::format("##{}", label).c_str(), &text, ImGuiInputTextFlags_AutoSelectAll);
+  NoteControl(label, ToVec(ImGui::GetItemRectMin()), ToVec(ImGui::GetItemRectMax()));
+  if (ImGui::IsItemDeactivatedAfterEdit()) {
+    // Text that is no colour gives transparent black, stored as "000000".
+    const Color typed = Color::Parse(text).value_or(kClear);
+    // Typing the colour that already shows leaves the override as it is.
+    if (!button.changed() && typed.ToHex() != shown.ToHex()) button.SetChanged(true);
+    if (button.changed()) button.SetColor(typed);
   }
+  imgui::SameLine(6);
+  const ImVec2 at = ImGui::GetCursorScreenPos();
+  const float side = ImGui::GetFrameHeight();
+  ImGui::Dummy({side, side});
+  ImDrawList& draw = *ImGui::GetWindowDrawList();
+  draw.AddRectFilled(at, {at.x + side, at.y + side},
+                     ImGui::ColorConvertFloat4ToU32({shown.r, shown.g, shown.b, 1}), 4);
+  draw.AddRect(at, {at.x + side, at.y + side}, IM_COL32(0x4A, 0x2F, 0x1B, 0xFF), 4, 0, 2);
+  imgui::SameLine(6);
+  if (button.changed()) imgui::BeginTinted(0x4CC94FFF);
+  imgui::Label(label, 70);
+  if (button.changed()) imgui::EndTinted();
   if (button.changed()) {
     imgui::SameLine();
-    if (imgui::Button(fmt::format("Reset##{}", label))) button.SetChanged(false);
+    if (imgui::Button(fmt::format("Reset###{} reset", label))) button.SetChanged(false);
   }
 }
 
@@ -89,9 +112,8 @@ void AdminSettingsView::Build() {
   const Theme* theme = CurrentTheme();
   const Theme own = theme ? *theme : Theme();
 
-  if (int step =
-          CycleRow("theme", fmt::format("THEME: {}", themeButton->ChosenOf(1000).value_or(0)),
-                   *themeButton)) {
+  const int themeIndex = themeButton->ChosenOf(themeCount()).value_or(0);
+  if (int step = CycleRow("theme", fmt::format("THEME: {}", themeIndex), *themeButton)) {
     StepTheme(step);
   }
   SetupToggleRow(*coldButton, own.isCold ? "WARM" : "COLD", own.isCold ? "COLD" : "WARM");
