@@ -1,5 +1,5 @@
-# The game killed before a write to its databases, chosen at random, during a first start, a win and
-# a purchase. It starts again, every database in the data folder passes its integrity check, and
+# The game killed before a write to its databases, chosen at random, during a first start, a win, a
+# purchase and a sync with the stand-in server. It starts again, every database in the data folder passes its integrity check, and
 # whatever the game had shown as the player's is still theirs.
 #
 # KILLED_RUNS (kills for each moment) and KILLED_SEED choose the run; a long one by hand:
@@ -65,25 +65,43 @@ check_purchase() {
   fi
 }
 
-# moment NAME SETUP: prepares a folder, counts the writes of the moment in it, then kills copies of it.
+# A level that only the server has. The check starts the game without the server, so that what the
+# sync kept is not fetched again.
+sync='state writes
+wait 3
+state writes
+tap play
+wait 1
+state writes'
+check_sync() {
+  local cursor level
+  cursor=$(sql "$1" ScoopWell2-PlayerDB.db "SELECT COUNT(*) FROM Version WHERE name = 'levels'")
+  scoopwell-drive --data-dir "$1" - <<<'wait 1' || fail "seed $2: the game did not start again"
+  level=$(sql "$1" ScoopWell2-LocalDB.db "SELECT COUNT(*) FROM Level WHERE id = 1099")
+  [[ $3 == shown || $cursor == 1 ]] && { ((level == 1)) || fail "seed $2: the synced level is gone"; }
+  return 0
+}
+
+# moment NAME SETUP [OPTION...]: prepares a folder, counts the writes of the moment in it, then kills copies of it.
 moment() {
-  local name=$1 script=${!1}
+  local name=$1 script=${!1} setup=$2
+  shift 2
   mkdir "$name"
-  [[ -n $2 ]] && {
+  [[ -n $setup ]] && {
     scoopwell-drive --data-dir "$name/base" - <<<'wait 1' >/dev/null
-    sqlite3 "$name/base/preferences.db" "INSERT OR REPLACE INTO Preference VALUES $2"
+    sqlite3 "$name/base/preferences.db" "INSERT OR REPLACE INTO Preference VALUES $setup"
   }
   cp -r "$name/base" "$name/counted" 2>/dev/null || mkdir -p "$name/base"
   local writes
-  mapfile -t writes < <(scoopwell-drive --data-dir "$name/counted" - <<<"$script")
+  mapfile -t writes < <(scoopwell-drive --data-dir "$name/counted" "$@" - <<<"$script")
   ((${#writes[@]} == 3)) || fail "$name: ${writes[*]}"
   # A first start writes before its script begins.
-  [[ -z $2 ]] && writes[0]=0
+  [[ -z $setup ]] && writes[0]=0
 
   for run in $(seq "$runs"); do
     local kill=$((writes[0] + 1 + RANDOM % (writes[2] - writes[0]))) folder=$name/$run status=0
     cp -r "$name/base" "$folder"
-    scoopwell-drive --data-dir "$folder" --kill-at-write "$kill" - <<<"$script" >/dev/null ||
+    scoopwell-drive --data-dir "$folder" --kill-at-write "$kill" "$@" - <<<"$script" >/dev/null ||
       status=$?
     ((status == 137)) || fail "$name: not killed before write $kill but ended with $status"
     local seen=unseen
@@ -99,3 +117,11 @@ moment() {
 moment first_start ""
 moment win "('owed_coins', $owed)"
 moment purchase "('coins', $coins)"
+
+scoopwell-server --port 0 --data-dir server >url &
+eventually grep -qE '^http://127\.0\.0\.1:[0-9]+/$' url
+printf '{"server_url": "%s"}' "$(head -1 url)" >server.json
+sqlite3 server/server.db "INSERT INTO Level (id, stage_id, sort_order, creator, state, leveldata,
+  uploaded, difficulty) SELECT 1099, stage_id, 99, creator, state, leveldata, 1, difficulty
+  FROM Level WHERE id = 1000"
+moment sync "('musicOn', 0)" --settings server.json

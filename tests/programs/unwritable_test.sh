@@ -22,7 +22,7 @@ unshare -rm bash -c '
   while ! grep -q mainView output; do sleep 0.05; done
   dd if=/dev/zero of=small/filler bs=64k 2>/dev/null || true
   printf "%s\n" "tap play" "wait 1" "dig 20,40 20,11" "until screen levelCompletedView 10" \
-    "expect texts has \"Your progress can'"'"'t be saved: the storage is full or can'"'"'t be written to.\"" >&3
+    "expect texts has \"Your progress can'"'"'t be saved: the storage is full or can'"'"'t be written to.\" 1" >&3
   exec 3>&-
   wait $! || exit 1
   # Nothing that was stored suffered, and with room again the game starts where it was.

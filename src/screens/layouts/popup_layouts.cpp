@@ -81,12 +81,14 @@ void BuildStorageNotice(Node& node) {
   StorageNotice& notice = AddBox(node, "Notice", at::Fill()).Add<StorageNotice>();
   // It tells, and leaves the board and the buttons under it to the player.
   notice.node().Add<CanvasGroup>().blocksTouches = false;
-  Node& banner = AddPanel(notice.node(), "Banner", at::TopBar(88, {18, 150}));
+  Node& banner = AddPanel(notice.node(), "Banner", at::TopBar(84, {18, 124}));
   AddIcon(banner, "Info", at::Left({44, 44}, 16), palette::kRed);
   AddLabel(banner,
            Localized("ProgressNotSaved",
                      "Your progress can't be saved: the storage is full or can't be written to."),
            at::Fill(72, 10, 18, 10), kBody.Colored(palette::kRed));
+  notice.fade = &banner.Add<CanvasGroup>();
+  notice.fade->blocksTouches = false;
   banner.SetActive(false);
   notice.banner = &banner;
 }
