@@ -1,6 +1,6 @@
 # The game killed before a write to its databases, chosen at random, during a first start, a win, a
-# purchase and a sync with the stand-in server. It starts again, every database in the data folder passes its integrity check, and
-# whatever the game had shown as the player's is still theirs.
+# purchase and a sync with the stand-in server. It starts again, every database in the data folder
+# passes its integrity check, and whatever the game had shown as the player's is still theirs.
 #
 # KILLED_RUNS (kills for each moment) and KILLED_SEED choose the run; a long one by hand:
 #   KILLED_RUNS=200 KILLED_SEED=7 bash tests/programs/killed_test.sh build/release/bin
@@ -17,14 +17,15 @@ sql() { sqlite3 -batch -noheader "$1/$2" "$3"; }
 preference() { sql "$1" preferences.db "SELECT value FROM Preference WHERE key = '$2'"; }
 
 # Each moment: the script, which prints the count of writes as it begins, when the player has seen
-# the result and at its end; and the check of a folder where the game was killed.
+# the result and at its end; and the check of a folder where the game was killed, told whether the
+# kill came after the player had seen the result.
 first_start='state writes
 state writes
 wait 3
 state writes'
 check_first_start() {
   scoopwell-drive --data-dir "$1" - <<<'expect level_id = 1000
-await play 3' || fail "seed $2: the game did not start again"
+await play 3' || fail "killed before write $2: the game did not start again"
 }
 
 win='state writes
@@ -38,13 +39,13 @@ state writes'
 check_win() {
   local paid stillOwed
   paid=$(preference "$1" coins) stillOwed=$(preference "$1" owed_coins)
-  ((${paid:-0} + ${stillOwed:-0} == owed)) || fail "seed $2: $paid coins and $stillOwed owed"
+  ((${paid:-0} + ${stillOwed:-0} == owed)) || fail "killed before write $2: $paid coins and $stillOwed owed"
   local score=0
   [[ $3 == shown ]] && score=1
   scoopwell-drive --data-dir "$1" - <<<"expect coins = $owed
-expect score > $((score - 1))" || fail "seed $2: the prize or the win was lost"
+expect score > $((score - 1))" || fail "killed before write $2: the prize or the win was lost"
   [[ $(sql "$1" ScoopWell2-PlayerDB.db "SELECT COUNT(*) FROM LevelStats WHERE solved = 1") -ge $score ]] ||
-    fail "seed $2: the player file lost the win"
+    fail "killed before write $2: the player file lost the win"
 }
 
 purchase='state writes
@@ -55,13 +56,13 @@ state writes
 wait 4
 state writes'
 check_purchase() {
-  scoopwell-drive --data-dir "$1" - <<<'wait 1' || fail "seed $2: the game did not start again"
+  scoopwell-drive --data-dir "$1" - <<<'wait 1' || fail "killed before write $2: the game did not start again"
   local paid bought
   paid=$(preference "$1" coins) bought=$(preference "$1" skins)
   if [[ $3 == shown || $paid != "$coins" ]]; then
-    [[ $paid -lt $coins && $bought == *,* ]] || fail "seed $2: $paid coins and the skins $bought"
+    [[ $paid -lt $coins && $bought == *,* ]] || fail "killed before write $2: $paid coins and the skins $bought"
   else
-    [[ $bought != *,* ]] || fail "seed $2: a skin without paying"
+    [[ $bought != *,* ]] || fail "killed before write $2: a skin without paying"
   fi
 }
 
@@ -76,13 +77,15 @@ state writes'
 check_sync() {
   local cursor level
   cursor=$(sql "$1" ScoopWell2-PlayerDB.db "SELECT COUNT(*) FROM Version WHERE name = 'levels'")
-  scoopwell-drive --data-dir "$1" - <<<'wait 1' || fail "seed $2: the game did not start again"
+  scoopwell-drive --data-dir "$1" - <<<'wait 1' || fail "killed before write $2: the game did not start again"
   level=$(sql "$1" ScoopWell2-LocalDB.db "SELECT COUNT(*) FROM Level WHERE id = 1099")
-  [[ $3 == shown || $cursor == 1 ]] && { ((level == 1)) || fail "seed $2: the synced level is gone"; }
+  [[ $3 == shown || $cursor == 1 ]] && { ((level == 1)) || fail "killed before write $2: the synced level is gone"; }
   return 0
 }
 
-# moment NAME SETUP [OPTION...]: prepares a folder, counts the writes of the moment in it, then kills copies of it.
+# moment NAME SETUP [OPTION...]: prepares a folder, counts the writes of the moment in it, then kills
+# the game in copies of it. SETUP is a row for the preferences; without one the moment is a first
+# start. The options go to the game.
 moment() {
   local name=$1 script=${!1} setup=$2
   shift 2
@@ -99,10 +102,11 @@ moment() {
   [[ -z $setup ]] && writes[0]=0
 
   for run in $(seq "$runs"); do
-    local kill=$((writes[0] + 1 + RANDOM % (writes[2] - writes[0]))) folder=$name/$run status=0
+    local kill=$((writes[0] + 1 + RANDOM % (writes[2] - writes[0]))) folder=$name/$run status
     cp -r "$name/base" "$folder"
-    scoopwell-drive --data-dir "$folder" --kill-at-write "$kill" "$@" - <<<"$script" >/dev/null ||
-      status=$?
+    # In a subshell of its own, which keeps the shell from reporting the kill.
+    status=$( (scoopwell-drive --data-dir "$folder" --kill-at-write "$kill" "$@" - <<<"$script" \
+      >/dev/null; echo $?) 2>/dev/null)
     ((status == 137)) || fail "$name: not killed before write $kill but ended with $status"
     local seen=unseen
     ((kill > writes[1])) && seen=shown
