@@ -17,15 +17,15 @@ sql() { sqlite3 -batch -noheader "$1/$2" "$3"; }
 preference() { sql "$1" preferences.db "SELECT value FROM Preference WHERE key = '$2'"; }
 
 # Each moment: the script, which prints the count of writes as it begins, when the player has seen
-# the result and at its end; and the check of a folder where the game was killed, told whether the
-# kill came after the player had seen the result.
+# the result and at its end; and the check of a folder where the game was killed, told before which
+# write and whether the player had seen the result by then.
 first_start='state writes
 state writes
 wait 3
 state writes'
 check_first_start() {
   scoopwell-drive --data-dir "$1" - <<<'expect level_id = 1000
-await play 3' || fail "killed before write $2: the game did not start again"
+await play 3' || fail "write $2: the game did not start again"
 }
 
 win='state writes
@@ -39,13 +39,15 @@ state writes'
 check_win() {
   local paid stillOwed
   paid=$(preference "$1" coins) stillOwed=$(preference "$1" owed_coins)
-  ((${paid:-0} + ${stillOwed:-0} == owed)) || fail "killed before write $2: $paid coins and $stillOwed owed"
+  ((${paid:-0} + ${stillOwed:-0} == owed)) || fail "write $2: $paid coins and $stillOwed owed"
   local score=0
   [[ $3 == shown ]] && score=1
   scoopwell-drive --data-dir "$1" - <<<"expect coins = $owed
-expect score > $((score - 1))" || fail "killed before write $2: the prize or the win was lost"
-  [[ $(sql "$1" ScoopWell2-PlayerDB.db "SELECT COUNT(*) FROM LevelStats WHERE solved = 1") -ge $score ]] ||
-    fail "killed before write $2: the player file lost the win"
+expect score > $((score - 1))" || fail "write $2: the prize or the win was lost"
+  local solved
+  solved=$(sql "$1" ScoopWell2-PlayerDB.db "SELECT COUNT(*) FROM LevelStats WHERE solved = 1")
+  ((solved >= score)) ||
+    fail "write $2: the player file lost the win"
 }
 
 purchase='state writes
@@ -56,13 +58,13 @@ state writes
 wait 4
 state writes'
 check_purchase() {
-  scoopwell-drive --data-dir "$1" - <<<'wait 1' || fail "killed before write $2: the game did not start again"
+  scoopwell-drive --data-dir "$1" - <<<'wait 1' || fail "write $2: the game did not start again"
   local paid bought
   paid=$(preference "$1" coins) bought=$(preference "$1" skins)
   if [[ $3 == shown || $paid != "$coins" ]]; then
-    [[ $paid -lt $coins && $bought == *,* ]] || fail "killed before write $2: $paid coins and the skins $bought"
+    [[ $paid -lt $coins && $bought == *,* ]] || fail "write $2: $paid coins and the skins $bought"
   else
-    [[ $bought != *,* ]] || fail "killed before write $2: a skin without paying"
+    [[ $bought != *,* ]] || fail "write $2: a skin without paying"
   fi
 }
 
@@ -77,15 +79,16 @@ state writes'
 check_sync() {
   local cursor level
   cursor=$(sql "$1" ScoopWell2-PlayerDB.db "SELECT COUNT(*) FROM Version WHERE name = 'levels'")
-  scoopwell-drive --data-dir "$1" - <<<'wait 1' || fail "killed before write $2: the game did not start again"
+  scoopwell-drive --data-dir "$1" - <<<'wait 1' || fail "write $2: the game did not start again"
   level=$(sql "$1" ScoopWell2-LocalDB.db "SELECT COUNT(*) FROM Level WHERE id = 1099")
-  [[ $3 == shown || $cursor == 1 ]] && { ((level == 1)) || fail "killed before write $2: the synced level is gone"; }
-  return 0
+  if [[ $3 == shown || $cursor == 1 ]]; then
+    ((level == 1)) || fail "write $2: the synced level is gone"
+  fi
 }
 
-# moment NAME SETUP [OPTION...]: prepares a folder, counts the writes of the moment in it, then kills
-# the game in copies of it. SETUP is a row for the preferences; without one the moment is a first
-# start. The options go to the game.
+# moment NAME SETUP [OPTION...]: prepares a folder, counts the writes of the moment in it, then
+# kills the game in copies of it. SETUP is a row for the preferences; without one the moment is a
+# first start. The options go to the game.
 moment() {
   local name=$1 script=${!1} setup=$2
   shift 2
@@ -112,9 +115,7 @@ moment() {
     ((kill > writes[1])) && seen=shown
     "check_$name" "$folder" "$kill" "$seen"
     scoopwell-drive --data-dir "$folder" - <<<'wait 0' || fail "$name: no third start"
-    for file in "$folder"/*.db; do
-      [[ $(sqlite3 "$file" 'PRAGMA integrity_check') == ok ]] || fail "$name $kill: $file is damaged"
-    done
+    intact "$folder" || fail "$name, killed before write $kill"
   done
 }
 

@@ -28,7 +28,7 @@ unshare -rm bash -c '
   exec 3>&-
   wait $! || exit 1
   # Nothing that was stored suffered, and with room again the game starts where it was.
-  for file in small/data/*.db; do [[ $(sqlite3 "$file" "PRAGMA integrity_check") == ok ]] || exit 2; done
+  intact small/data || exit 2
   rm small/filler
   scoopwell-drive --data-dir small/data - <<<"expect level_id = 1000" || exit 3
 ' || fail "with a full disk, step $?: $(cat errors)"
@@ -42,12 +42,13 @@ unshare -rm bash -c '
   scoopwell-drive --data-dir small/data - <<<"tap play
 expect screen = gameView 2
 expect level_id = 1000" || exit 2
-  for file in small/data/*.db; do [[ $(sqlite3 "$file" "PRAGMA integrity_check") == ok ]] || exit 3; done
+  intact small/data || exit 3
 ' || fail "a first start on a full disk, step $?"
 
 unshare -rm bash -c '
   mount --bind readonly readonly && mount -o remount,ro,bind readonly readonly
   scoopwell-drive --data-dir readonly/data - <<<"wait 1" 2>errors; echo $? >status' || true
-[[ $(cat status) == 1 ]] && grep -q "cannot write to the data folder readonly/data: Read-only" errors ||
+refusal="cannot write to the data folder readonly/data: Read-only"
+[[ $(cat status) == 1 ]] && grep -q "$refusal" errors ||
   fail "a read-only folder gave status $(cat status) and: $(cat errors)"
 sums readonly/data | cmp -s before - || fail "the read-only folder changed"
