@@ -122,6 +122,7 @@ void Gpu::Upload(const Texture& texture) {
     pixels = Halved(pixels);
     UploadLevel(level, pixels);
   }
+  texture.ForgetPixels();
 }
 
 void Gpu::Draw(const Mesh& mesh, int part, bool withTangents) const {
