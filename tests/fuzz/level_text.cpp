@@ -1,6 +1,7 @@
 // Level text as the server, the editor and the content files give it.
-#include "core/model/authored_level.h"
 #include "core/model/level_text.h"
+
+#include "core/model/authored_level.h"
 #include "fuzz_check.h"
 #include "platform/base/log.h"
 
@@ -21,7 +22,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   }
 
   const AuthoredLevel authored = ReadAuthoredLevel(text);
-  Require(authored.level || !authored.problem.empty(), "an authored level that is refused says why");
+  Require(authored.level || !authored.problem.empty(),
+          "an authored level that is refused says why");
   if (authored.level) {
     Require(ReadLevelText(WriteLevelText(*authored.level)) != nullptr,
             "an authored level writes out as level text");

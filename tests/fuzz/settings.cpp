@@ -1,8 +1,9 @@
 // The settings file that `--settings` lays over the packaged settings.
+#include "platform/base/settings.h"
+
 #include <tuple>
 
 #include "fuzz_check.h"
-#include "platform/base/settings.h"
 
 using namespace scoopwell;
 

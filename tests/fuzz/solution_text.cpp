@@ -1,5 +1,6 @@
 // Solution text, plain and compressed, as the server and the content files give it.
 #include "core/solution/solution_text.h"
+
 #include "core/solution/string_compressor.h"
 #include "fuzz_check.h"
 #include "platform/base/log.h"
@@ -24,9 +25,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
   if (const auto unpacked = StringCompressor::DecompressString(text)) {
     Require(unpacked->size() <= StringCompressor::kLongestText, "nothing unpacks beyond the limit");
-    Require(StringCompressor::DecompressString(StringCompressor::CompressString(*unpacked)) ==
-                unpacked,
-            "a text unpacks as it was packed");
+    Require(
+        StringCompressor::DecompressString(StringCompressor::CompressString(*unpacked)) == unpacked,
+        "a text unpacks as it was packed");
   }
   return 0;
 }
