@@ -44,7 +44,7 @@ void Set(Driver&, Arguments& args) { SetNamed(args); }
 
 void Remote(Driver& driver, Arguments& args) {
   auto [name, value] = SetNamed(args);
-  driver.KeepAcrossLaunches([name, value] { SetTuning(name, value); });
+  driver.KeepAcrossLaunches([name = name, value = value] { SetTuning(name, value); });
 }
 
 void SetClock(Driver&, Arguments& args) {
