@@ -20,8 +20,8 @@ namespace {
 
 // A level of the packaged content.
 constexpr int kLevel = 1001;
-// Game seconds that a round of posts may take.
-constexpr float kLongestRound = 30;
+// Game seconds that a round of posts may take: under the time libFuzzer allows an input.
+constexpr float kLongestRound = 10;
 
 // Starting the game takes far longer than one input, so it lasts for the whole run.
 struct Game {
