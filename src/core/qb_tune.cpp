@@ -127,8 +127,9 @@ std::optional<std::string> QBTune::Check(const TuningValues& values) {
 TuningValues QBTune::Defaults() {
   Records defaults;
   TuningValues values;
-  for (const auto& [name, field] : FieldsOf(defaults.game, defaults.ads)) {
-    std::visit([&](const auto* target) { values.emplace(name, *target); }, field);
+  for (const auto& entry : FieldsOf(defaults.game, defaults.ads)) {
+    const auto& name = entry.first;
+    std::visit([&](const auto* target) { values.emplace(name, *target); }, entry.second);
   }
   return values;
 }
