@@ -51,6 +51,9 @@ const std::map<std::string, std::string> kBuiltKeys = {
     {"{0} Solutions", "reward_data.cpp"},
     {"{0} Undo", "reward_data.cpp"},
     {"{0} Undos", "reward_data.cpp"},
+    {"Balls", "skins_view.h"},
+    {"Animals", "skins_view.h"},
+    {"Fruit", "skins_view.h"},
 };
 
 std::string Read(const fs::path& file) {

@@ -209,6 +209,9 @@ TEST_F(LevelEditorTest, ABallBeingDraggedShowsInFrontOfTheSandUnderTheFinger) {
   input.ReportTouch(0, TouchPhase::Ended, pixels({20, 45, 0}));
   Drive("wait 0.2");
   EXPECT_EQ(game().levelData->ballItems.at(0)->startPos, Vec2(20, 45));
+  // The drop builds the level again, with a ball of its own.
+  script = game().ballsParent->GetInChildren<BallScript>();
+  ASSERT_NE(script, nullptr);
   EXPECT_EQ(script->node().position(), resting) << "put back, it lies in the sand again";
 }
 

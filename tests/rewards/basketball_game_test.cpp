@@ -154,6 +154,16 @@ TEST_F(BasketballGameTest, OnceTheClockShowsNothingTheNextBallOutEndsTheGameThre
   Drive("expect texts has \"WELL DONE!\" 2");
 }
 
+TEST_F(BasketballGameTest, ABallThatDropsThroughTheHoopAfterTheEndScoresNothing) {
+  // The blower tube's ball takes longer to reach the hoop than the game takes to end.
+  Drive("level 1607\nwait 1");
+  panel().framesLeft = 10;
+  Drive("wait 0.5\ndig 11,42 11,29\nuntil screen levelCompletedView 5\nwait 6");
+  EXPECT_TRUE(ball().inBasket) << "it has gone through";
+  EXPECT_EQ(panel().score, 0);
+  Drive("expect texts has \"SCORE: 0\"");
+}
+
 TEST_F(BasketballGameTest, ARestartIsANewGameThatTheOldEndDoesNotCutShort) {
   Play(HoopLevel());
   panel().framesLeft = 20;

@@ -59,6 +59,10 @@ void Driver::KeepAcrossLaunches(std::function<void()> change) {
   kept_.push_back(std::move(change));
 }
 
+void Driver::AddRemoteValue(const std::string& name, TuningValue value) {
+  options_.settings.tuning.insert_or_assign(name, value);
+}
+
 std::optional<std::string> Driver::Run(std::istream& script) {
   int number = 0;
   for (std::string line; std::getline(script, line);) {

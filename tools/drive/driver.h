@@ -13,6 +13,7 @@
 
 #include "app/options.h"
 #include "platform/base/files.h"
+#include "platform/base/settings.h"
 #include "platform/input/input.h"
 
 namespace scoopwell {
@@ -49,6 +50,9 @@ class Driver {
   // Does it now, and again whenever a launch loads the game scene, before anything in it starts:
   // what `remote` changes stays changed across `relaunch`, as a remote value would.
   void KeepAcrossLaunches(std::function<void()> change);
+  // From the next launch on, the advertising kit hands this tuning value to the loading scene with
+  // its others, so that even what the game reads while its scene is built sees it.
+  void AddRemoteValue(const std::string& name, TuningValue value);
   // Draws the screen. False, with the reason in `error`, when there is no OpenGL.
   bool Draw(std::string* error = nullptr);
 

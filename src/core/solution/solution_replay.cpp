@@ -11,6 +11,7 @@
 #include "core/solution/solution_script.h"
 #include "data/account/account.h"
 #include "data/local_db.h"
+#include "data/localization_manager.h"
 #include "data/player_data.h"
 #include "data/sync/content_sync.h"
 #include "editor/admin/admin_button_script.h"
@@ -51,8 +52,11 @@ void SendToShop() {
 
 void TellOutOfSolutions() {
   if (!QBTune::gameGlobalsRemoteTune.dailyFreeSolutions) return SendToShop();
-  PopupView::instance->Setup("Out of Solutions!", "Come back tomorrow for more free Solutions.",
-                             "OK", {}, {}, "Solution_Empty");
+  const auto localized = LocalizationManager::GetLocalizedValue;
+  PopupView::instance->Setup(localized("Out of Solutions!", "Out of Solutions!"),
+                             localized("Come back tomorrow for more free Solutions.",
+                                       "Come back tomorrow for more free Solutions."),
+                             localized("OK", "OK"), {}, {}, "Solution_Empty");
 }
 
 void Dig(const DragPos& from, const DragPos& to) {

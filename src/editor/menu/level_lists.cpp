@@ -59,7 +59,9 @@ std::pair<std::string, std::string> DayAndTime(const std::string& last_change) {
 // The server setting "designer_names" gives some creators a display name: "12:Ada,40:Bo".
 std::map<int, std::string> CreatorNames(const LocalDB& db) {
   std::map<int, std::string> names;
-  for (const std::string_view pair : Split(db.GetAppConfigString("designer_names", ""), ',')) {
+  // Named, so that it outlives the loop over its pieces.
+  const std::string setting = db.GetAppConfigString("designer_names", "");
+  for (const std::string_view pair : Split(setting, ',')) {
     const std::size_t colon = pair.find(':');
     if (colon == std::string_view::npos) continue;
     if (const auto id = ParseInt(pair.substr(0, colon))) {

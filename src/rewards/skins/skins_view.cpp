@@ -7,6 +7,7 @@
 #include "core/math/qb_random.h"
 #include "core/qb_tune.h"
 #include "data/analytics/qb_analytics_manager.h"
+#include "data/localization_manager.h"
 #include "data/player_data.h"
 #include "platform/audio/audio_source.h"
 #include "platform/base/device.h"
@@ -110,7 +111,7 @@ void SkinsView::OpenPage(int index) {
 
 void SkinsView::SelectGrid(int index) {
   gridIndex = index;
-  titleLabel->SetText(std::string(titles[index]));
+  titleLabel->SetText(LocalizationManager::GetLocalizedValue(titles[index], titles[index]));
   SetupGrid(index);
 }
 

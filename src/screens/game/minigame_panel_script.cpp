@@ -82,6 +82,8 @@ void MinigamePanelScript::Reset() {
 }
 
 void MinigamePanelScript::AddScore(int points) {
+  // The result is taken when the game ends, so a ball still in the air then counts for nothing.
+  if (UIManager::state != GameState::gameView) return;
   score += points;
   UpdateScore(score);
   if (scoreAnimator) scoreAnimator->Play("Bounce");

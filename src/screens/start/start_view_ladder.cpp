@@ -1,5 +1,6 @@
 // StartView: the prize ladder's button, its badge, and the one-time news of a first prize.
 #include "core/qb_tune.h"
+#include "data/localization_manager.h"
 #include "platform/scene/node.h"
 #include "platform/storage/preferences.h"
 #include "rewards/ladder/reward_ladder_view.h"
@@ -22,7 +23,10 @@ void StartView::ShowLadderButton() {
   SmallPopupView& popup = *SmallPopupView::instance;
   if (!showLadderPopup || popup.container->active() || hop->leadsToChest()) return;
   Preferences::Get().SetInt(RewardLadderView::kSeenKey, 1);
-  popup.Setup("Prize Ladder", "You have earned your first Prize", "Get Prize", "NO",
+  const auto localized = LocalizationManager::GetLocalizedValue;
+  popup.Setup(localized("Prize Ladder", "Prize Ladder"),
+              localized("You have earned your first Prize", "You have earned your first Prize"),
+              localized("Get Prize", "Get Prize"), "NO",
               Bind(this, &StartView::RewardLadderButtonTapped), "XPBadge", xpLadderButton);
   showLadderPopup = false;
 }

@@ -1,5 +1,6 @@
 // StartView: the shop button, and how the player learns of the day's free solution.
 #include "core/qb_tune.h"
+#include "data/localization_manager.h"
 #include "platform/scene/node.h"
 #include "platform/storage/preferences.h"
 #include "platform/ui/animator.h"
@@ -33,9 +34,12 @@ void StartView::AnnounceFreeSolution() {
 
   // A chest is about to open a popup of its own, so this one keeps for the next time.
   if (preferences.GetInt(kSeenPopupKey) == 1 || hop->leadsToChest()) return;
-  SmallPopupView::instance->Setup("Free Solution",
-                                  "Get a free Solution every day! Watch a video in the Shop.", "OK",
-                                  "NO", Bind(this, &StartView::ShopButtonTapped), "RVHint");
+  const auto localized = LocalizationManager::GetLocalizedValue;
+  SmallPopupView::instance->Setup(
+      localized("Free Solution", "Free Solution"),
+      localized("Get a free Solution every day! Watch a video in the Shop.",
+                "Get a free Solution every day! Watch a video in the Shop."),
+      localized("OK", "OK"), "NO", Bind(this, &StartView::ShopButtonTapped), "RVHint");
   preferences.SetInt(kSeenPopupKey, 1);
 }
 
