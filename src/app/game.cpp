@@ -10,6 +10,7 @@
 #include "platform/base/device.h"
 #include "platform/scene/scene.h"
 #include "platform/services/deep_links.h"
+#include "platform/storage/database.h"
 #include "screens/ui_manager.h"
 
 namespace scoopwell {
@@ -24,6 +25,7 @@ void ResetProcessState() {
   PlayerData::Reset();
   LeaderboardDB::Reset();
   UIManager::ResetState();
+  Database::ForgetFailedWrites();
 }
 
 }  // namespace

@@ -81,6 +81,10 @@ std::optional<int> ReadCommandLine(Program program, int argc, char** argv, Optio
                     "The date and time at the start")
         ->type_name("TIME");
     app.add_option("--seed", options.seed, "Seeds the random source")->type_name("N");
+    app.add_option("--kill-at-write", options.killAtWrite,
+                   "Ends the run with SIGKILL before the Nth write to a database")
+        ->type_name("N")
+        ->check(CLI::PositiveNumber);
     app.add_option("SCRIPT", words,
                    "A file of commands, or - for standard input; a link may go first")
         ->required()

@@ -20,6 +20,8 @@ struct Options {
   // The driver's own.
   DateTime clock{2026, 1, 15, 12};
   std::uint64_t seed = 1;
+  // Before which write to a database the process kills itself; 0 for none.
+  int killAtWrite = 0;
   std::string script;
 };
 

@@ -7,6 +7,7 @@
 #include "platform/base/chance.h"
 #include "platform/base/date_time.h"
 #include "platform/base/device.h"
+#include "platform/base/memory.h"
 #include "platform/base/package.h"
 #include "platform/base/time.h"
 #include "platform/input/input.h"
@@ -114,6 +115,7 @@ void Engine::RunFrame(double seconds, const Action& show) {
   if (show) show();
   m.scene.EndFrame();
   m.preferences.Save();
+  memory::ReturnFreedIfAsked();
 }
 
 void Engine::Draw() {

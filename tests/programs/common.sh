@@ -27,3 +27,15 @@ refuses() {
   ((status == 1)) && [[ $(wc -l <stderr) == 1 ]] && grep -qF -- "$text" stderr ||
     fail "$* gave status $status and: $(cat stderr)"
 }
+
+# intact FOLDER: every database in the folder passes its integrity check.
+intact() {
+  local file
+  for file in "$1"/*.db; do
+    [[ $(sqlite3 "$file" 'PRAGMA integrity_check') == ok ]] || {
+      echo "$file is damaged" >&2
+      return 1
+    }
+  done
+}
+export -f intact

@@ -3,12 +3,15 @@
 
 #include "app/options.h"
 #include "drive/driver.h"
+#include "platform/storage/write_count.h"
 
 int main(int argc, char** argv) {
   using namespace scoopwell;
 
   Options options;
   if (const auto exitCode = ReadCommandLine(Program::Driver, argc, argv, options)) return *exitCode;
+  write_count::Start();
+  write_count::KillBefore(options.killAtWrite);
 
   std::ifstream file;
   if (options.script != "-") {

@@ -12,6 +12,7 @@
 #include "platform/base/device.h"
 #include "platform/base/package.h"
 #include "platform/physics/rigid_body.h"
+#include "platform/storage/write_count.h"
 #include "platform/ui/ui.h"
 #include "play/ball/ball_script.h"
 #include "play/obstacles/obstacle_script.h"
@@ -93,6 +94,7 @@ const std::pair<std::string_view, Json (*)()> kFields[] = {
     {"controls", Controls},
     {"texts", [] { return Json(Ui::Get().VisibleTexts()); }},
     {"missing", [] { return Json(package::Missing()); }},
+    {"writes", [] { return Json(write_count::Count()); }},
 };
 
 std::string Dump(const Json& json) {

@@ -17,6 +17,7 @@
 #include "data/player_data.h"
 #include "editor/admin/admin_settings_view.h"
 #include "editor/level_editor.h"
+#include "platform/base/memory.h"
 #include "platform/base/time.h"
 #include "platform/physics/physics.h"
 #include "platform/physics/rigid_body.h"
@@ -208,6 +209,8 @@ void LevelBuilder::Finish() {
   }
   game.digger().blocked = false;
   if (game.solutions().autoPlayIsRunning) game.solutions().StartAutolplay();
+  // The board that this one replaces is gone by the end of the frame.
+  memory::ReturnFreedAfterFrame();
 }
 
 void LevelBuilder::AskForUpdate() {

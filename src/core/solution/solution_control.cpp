@@ -23,8 +23,18 @@ int SizeOf(const std::string& text) { return static_cast<int>(text.size() / 1024
 
 void SolutionControl::LoadStoredSolution(int level_id) {
   const auto row = GameManager::instance->localDB->GetLevelSolution(level_id);
-  solution = row ? DecodeSolutionFromJsonString(row->solution) : std::nullopt;
+  solution = row ? Decoded(row->solution) : std::nullopt;
   if (solution) solutionSize = SizeOf(row->solution);
+}
+
+// Every restart reads the level's solution again, and decoding it was half the cost of the
+// restart. Text that can't be decoded is tried, and logged, again each time.
+std::optional<Solution> SolutionControl::Decoded(const std::string& text) {
+  if (!decoded_ || text != decodedText_) {
+    decoded_ = DecodeSolutionFromJsonString(text);
+    decodedText_ = decoded_ ? text : std::string();
+  }
+  return decoded_;
 }
 
 void SolutionControl::DeleteSolution(int level_id) {

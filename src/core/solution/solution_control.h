@@ -90,6 +90,7 @@ class SolutionControl : public Component {
   void ParkMarker();
 
   bool LoadPlayableSolution();
+  std::optional<Solution> Decoded(const std::string& text);
   void StartPlaying();
   void OfferStroke();
   void FinishStroke();
@@ -102,6 +103,9 @@ class SolutionControl : public Component {
   RoutineHandle replayDragCR_;
   // When autoplay ran out of things to do, in game time.
   std::optional<float> solutionDoneTime_;
+  // The stored text that was decoded last, and what it gave.
+  std::string decodedText_;
+  std::optional<Solution> decoded_;
 };
 
 }  // namespace scoopwell

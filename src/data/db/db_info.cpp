@@ -55,7 +55,10 @@ std::string DBInfo::openPath() const {
 std::optional<std::string> DBInfo::Install(std::string_view bytes, const Prepare& prepare) const {
   const std::string copyPath = persistentPath + ".copy";
   Database::RemoveLogs(copyPath);
-  if (!ReplaceFile(copyPath, bytes)) return std::strerror(errno);
+  if (!ReplaceFile(copyPath, bytes)) {
+    Database::NoteFailedWrite();
+    return std::strerror(errno);
+  }
   if (prepare) {
     Database copy(copyPath);
     if (!prepare(copy)) return copy.lastError();

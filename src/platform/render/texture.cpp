@@ -15,14 +15,20 @@ TexturePtr Texture::Generated(Generator generator, Use use) {
 }
 
 const Bitmap& Texture::bitmap() const {
-  if (generator_) bitmap_ = std::exchange(generator_, nullptr)();
+  if (generator_ && bitmap_.empty()) bitmap_ = generator_();
   return bitmap_;
 }
 
 Bitmap& Texture::Edit() {
   bitmap();
+  // Changed pixels can't be made again.
+  generator_ = nullptr;
   changed_ = true;
   return bitmap_;
+}
+
+void Texture::ForgetPixels() const {
+  if (generator_) bitmap_ = Bitmap();
 }
 
 }  // namespace scoopwell

@@ -29,12 +29,15 @@ class Texture {
 
   Texture(Generator generator, Use use) : generator_(std::move(generator)), use_(use) {}
 
+  // Generated pixels are let go of once they are uploaded, and made again when asked for.
   const Bitmap& bitmap() const;
   // The pixels, to change or replace. Ask again for every change.
   Bitmap& Edit();
 
  private:
   friend class Gpu;
+
+  void ForgetPixels() const;
 
   mutable Generator generator_;
   mutable Bitmap bitmap_;

@@ -1,13 +1,13 @@
 #include "platform/render/window.h"
 
 #include <SDL.h>
-#include <malloc.h>
 
 #include <algorithm>
 #include <optional>
 #include <string_view>
 
 #include "platform/base/log.h"
+#include "platform/base/memory.h"
 #include "platform/input/input.h"
 
 namespace scoopwell {
@@ -21,13 +21,6 @@ constexpr float kShareOfDisplay = 0.94f;
 std::nullptr_t Fail(std::string* error, std::string reason) {
   if (error) *error = std::move(reason);
   return nullptr;
-}
-
-// The software rasteriser allocates and frees megabytes in every frame. Handing them back to the
-// system each time costs 5 to 10 ms.
-void KeepFreedMemory() {
-  mallopt(M_TRIM_THRESHOLD, 256 << 20);
-  mallopt(M_MMAP_THRESHOLD, 32 << 20);
 }
 
 // Never the mouse's number.
@@ -114,7 +107,7 @@ std::unique_ptr<Window> Window::OpenOffscreen(Vec2 size, std::string* error) {
 
 std::unique_ptr<Window> Window::Create(const std::string& title, Vec2 size, unsigned flags,
                                        std::string* error) {
-  KeepFreedMemory();
+  memory::KeepFreed();
   SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
   SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
   SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);

@@ -28,6 +28,20 @@ struct Binder {
   int index;
 };
 
+// The failures that mean the data folder takes nothing more, rather than a fault of the statement.
+bool CannotWrite(int code) {
+  switch (code & 0xff) {
+    case SQLITE_FULL:
+    case SQLITE_READONLY:
+    case SQLITE_IOERR:
+    case SQLITE_CANTOPEN:
+    case SQLITE_PERM:
+      return true;
+    default:
+      return false;
+  }
+}
+
 bool SameName(std::string_view a, std::string_view b) {
   return a.size() == b.size() && sqlite3_strnicmp(a.data(), b.data(), a.size()) == 0;
 }
@@ -179,6 +193,7 @@ bool Database::Fail() {
   if (!connection_) return Fail("the database is not open");
   const int code = sqlite3_errcode(connection_);
   sawDamage_ |= code == SQLITE_CORRUPT || code == SQLITE_NOTADB;
+  writesFailing_ |= CannotWrite(code);
   return Fail(sqlite3_errmsg(connection_));
 }
 

@@ -79,6 +79,15 @@ class Database {
   // Transactions can be nested.
   bool Transaction(const std::function<bool()>& work);
 
+  // Whether a write to any database has failed because the disk is full or the file can't be
+  // written. It holds for the rest of the run: what a later write stores may lack what that one
+  // lost.
+  static bool WritesFailing() { return writesFailing_; }
+  // For a file written without SQLite.
+  static void NoteFailedWrite() { writesFailing_ = true; }
+  // For a new start of the game in the same process.
+  static void ForgetFailedWrites() { writesFailing_ = false; }
+
   // The reason for the most recent failure.
   const std::string& lastError() const { return lastError_; }
 
@@ -118,6 +127,7 @@ class Database {
   std::string lastError_;
   int failures_ = 0;
   bool sawDamage_ = false;
+  static inline bool writesFailing_ = false;
 };
 
 }  // namespace scoopwell

@@ -52,6 +52,7 @@ void BuildGameCanvas(Node& node) {
   node.AddChild("ClaimRewardPopupView", BuildClaimRewardPopupView);
   node.AddChild("SmallPopupView", BuildSmallPopupView);
   node.AddChild("PopupView", BuildPopupView);
+  node.AddChild("StorageNotice", BuildStorageNotice);
 }
 
 }  // namespace scoopwell

@@ -1,9 +1,11 @@
 #include "screens/layouts/popup_layouts.h"
 
+#include "platform/ui/canvas.h"
 #include "screens/buttons/tool_tip_script.h"
 #include "screens/layouts/widgets.h"
 #include "screens/popups/popup_view.h"
 #include "screens/popups/small_popup_view.h"
+#include "screens/popups/storage_notice.h"
 
 namespace scoopwell {
 namespace {
@@ -73,6 +75,22 @@ void BuildToolTip(Node& node) {
   toolTip.group = &node.Add<CanvasGroup>();
   toolTip.label = &AddLabel(node, "", at::Fill(12, 6, 12, 6), {15, palette::kCream});
   node.Add<Button>().clicked.Subscribe(&toolTip, &ToolTipScript::Click);
+}
+
+void BuildStorageNotice(Node& node) {
+  StorageNotice& notice = AddBox(node, "Notice", at::Fill()).Add<StorageNotice>();
+  // It tells, and leaves the board and the buttons under it to the player.
+  notice.node().Add<CanvasGroup>().blocksTouches = false;
+  Node& banner = AddPanel(notice.node(), "Banner", at::TopBar(84, {18, 124}));
+  AddIcon(banner, "Info", at::Left({44, 44}, 16), palette::kRed);
+  AddLabel(banner,
+           Localized("ProgressNotSaved",
+                     "Your progress can't be saved: the storage is full or can't be written to."),
+           at::Fill(72, 10, 18, 10), kBody.Colored(palette::kRed));
+  notice.fade = &banner.Add<CanvasGroup>();
+  notice.fade->blocksTouches = false;
+  banner.SetActive(false);
+  notice.banner = &banner;
 }
 
 }  // namespace scoopwell

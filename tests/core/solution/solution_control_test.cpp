@@ -1,5 +1,6 @@
 #include "core/solution/solution_control.h"
 
+#include "core/solution/solution_text.h"
 #include "data/local_db.h"
 #include "support/level_fixture.h"
 
@@ -27,6 +28,25 @@ TEST_F(SolutionControlTest, AWinWhileRecordingIsStoredStrokeByStrokeAndARestartD
   game().RestartButtonTapped();
   EXPECT_FALSE(control.isRecordingSolution);
   EXPECT_FALSE(game().localDB->HasSolution(game().level->id));
+}
+
+// A restart decodes a solution once, and still sees one that was stored since.
+TEST_F(SolutionControlTest, EachLoadGivesTheSolutionStoredAtThatMoment) {
+  Play(LevelWith({{.startPos = {20, 30}, .basketPos = {20, 10}}}));
+  SolutionControl& control = game().solutions();
+  const int id = game().level->id;
+  Solution one, two;
+  one.sectionList.resize(1);
+  two.sectionList.resize(2);
+  for (const Solution* stored : {&one, &one, &two, &one}) {
+    game().localDB->UpdateSolution(id, WriteSolutionText(*stored), "2026-01-15 12:00:00", 1);
+    control.LoadStoredSolution(id);
+    ASSERT_TRUE(control.solution);
+    EXPECT_EQ(control.solution->sectionList.size(), stored->sectionList.size());
+  }
+  control.DeleteSolution(id);
+  control.LoadStoredSolution(id);
+  EXPECT_FALSE(control.solution);
 }
 
 }  // namespace

@@ -99,6 +99,30 @@ TEST_F(RendererTest, EditsShowAndSurviveANewContext) {
   EXPECT_TRUE(Near(ColorAt({}), kClear));
 }
 
+TEST_F(RendererTest, AGeneratedTextureIsMadeAgainForANewContextButAnEditIsKept) {
+  int made = 0;
+  const MaterialPtr shared = Flat(kWhite);
+  shared->texture = Texture::Generated([&made] {
+    ++made;
+    return Bitmap(3, 2, kRed);
+  });
+  AddSquare(shared);
+  const auto anew = [this] {
+    window.reset();
+    window = Window::OpenOffscreen(device.screenSize);
+  };
+  EXPECT_TRUE(Near(ColorAt({}), kRed));
+  anew();
+  EXPECT_TRUE(Near(ColorAt({}), kRed));
+  EXPECT_EQ(made, 2);
+
+  shared->texture->Edit() = Bitmap(4, 4, kBlue);
+  EXPECT_TRUE(Near(ColorAt({}), kBlue));
+  anew();
+  EXPECT_TRUE(Near(ColorAt({}), kBlue));
+  EXPECT_EQ(made, 3);
+}
+
 TEST_F(RendererTest, EachPartTakesItsMaterialAndExtraOnesCoatTheLast) {
   MeshRenderer& model = AddSquare(nullptr);
   model.mesh->BeginPart().Append(shapes::Quad(Vec2(4)), {.position = {0, 8, 0}});

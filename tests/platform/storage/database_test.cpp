@@ -61,6 +61,28 @@ TEST_F(DatabaseTest, ATransactionKeepsAllOrNothing) {
   EXPECT_THAT(Pets(), testing::ElementsAre(Pet{.id = 3}));
 }
 
+// A database that may grow no further stands in for a full disk.
+TEST_F(DatabaseTest, AFullDiskIsToldApartFromAFaultyStatementAndKeepsWhatWasStored) {
+  Database::ForgetFailedWrites();
+  database.Insert(Pet{.id = 1, .name = "kept"});
+  EXPECT_FALSE(database.Insert(Pet{.id = 1}));
+  EXPECT_FALSE(Database::WritesFailing());
+
+  const auto pages = database.QueryValue<int>("PRAGMA page_count");
+  ASSERT_TRUE(database.ExecuteScript(fmt::format("PRAGMA max_page_count = {}", *pages)));
+  const std::string heavy(64 * 1024, 'x');
+  EXPECT_FALSE(database.Transaction([&] {
+    for (int id = 2; id < 6; ++id) database.Insert(Pet{.id = id, .name = heavy});
+    return true;
+  }));
+  EXPECT_TRUE(Database::WritesFailing());
+  EXPECT_THAT(Pets(), testing::ElementsAre(Pet{.id = 1, .name = "kept"}));
+  // Later writes that fit don't hide that one was lost.
+  EXPECT_TRUE(database.Execute("UPDATE Pet SET weight = 2"));
+  EXPECT_TRUE(Database::WritesFailing());
+  Database::ForgetFailedWrites();
+}
+
 TEST_F(DatabaseTest, TellsADamagedFileFromASoundOrMissingOne) {
   const TemporaryFolder folder;
   const std::string path = folder.PathOf("pets.db");

@@ -63,6 +63,33 @@ Bitmap Premultiplied(const Bitmap& bitmap) {
   return result;
 }
 
+// The next smaller copy, each pixel the mean of the two by two it covers. The software rasteriser
+// would build these with a shader of its own, which took half the time of the first frame of the
+// start screen.
+Bitmap Halved(const Bitmap& bitmap) {
+  Bitmap half(std::max(bitmap.width() / 2, 1), std::max(bitmap.height() / 2, 1));
+  for (int y = 0; y < half.height(); ++y) {
+    const int y0 = std::min(2 * y, bitmap.height() - 1), y1 = std::min(y0 + 1, bitmap.height() - 1);
+    for (int x = 0; x < half.width(); ++x) {
+      const int x0 = std::min(2 * x, bitmap.width() - 1), x1 = std::min(x0 + 1, bitmap.width() - 1);
+      const Pixel* corners[] = {&bitmap.at(x0, y0), &bitmap.at(x1, y0), &bitmap.at(x0, y1),
+                                &bitmap.at(x1, y1)};
+      const auto mean = [&](std::uint8_t Pixel::*channel) {
+        int sum = 2;
+        for (const Pixel* corner : corners) sum += corner->*channel;
+        return static_cast<std::uint8_t>(sum / 4);
+      };
+      half.at(x, y) = {mean(&Pixel::r), mean(&Pixel::g), mean(&Pixel::b), mean(&Pixel::a)};
+    }
+  }
+  return half;
+}
+
+void UploadLevel(int level, const Bitmap& pixels) {
+  glTexImage2D(GL_TEXTURE_2D, level, GL_RGBA8, pixels.width(), pixels.height(), 0, GL_RGBA,
+               GL_UNSIGNED_BYTE, pixels.data());
+}
+
 }  // namespace
 
 void Gpu::SetAttribute(int location, int floats, std::size_t stride, std::size_t offset) {
@@ -82,9 +109,8 @@ void Gpu::Bind(const Texture& texture, int unit) const {
 }
 
 void Gpu::Upload(const Texture& texture) {
-  const Bitmap pixels = Premultiplied(texture.bitmap());
-  glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, pixels.width(), pixels.height(), 0, GL_RGBA,
-               GL_UNSIGNED_BYTE, pixels.data());
+  Bitmap pixels = Premultiplied(texture.bitmap());
+  UploadLevel(0, pixels);
   const GLint wrap = texture.use_ == Texture::Use::Tile ? GL_REPEAT : GL_CLAMP_TO_EDGE;
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, wrap);
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, wrap);
@@ -92,7 +118,11 @@ void Gpu::Upload(const Texture& texture) {
   const bool shrinks = texture.use_ != Texture::Use::Screen;
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER,
                   shrinks ? GL_LINEAR_MIPMAP_NEAREST : GL_LINEAR);
-  if (shrinks) glGenerateMipmap(GL_TEXTURE_2D);
+  for (int level = 1; shrinks && (pixels.width() > 1 || pixels.height() > 1); ++level) {
+    pixels = Halved(pixels);
+    UploadLevel(level, pixels);
+  }
+  texture.ForgetPixels();
 }
 
 void Gpu::Draw(const Mesh& mesh, int part, bool withTangents) const {

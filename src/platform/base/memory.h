@@ -1,0 +1,16 @@
+// How much of the memory that the game frees the allocator holds on to.
+#pragma once
+
+namespace scoopwell::memory {
+
+// The software rasteriser allocates and frees megabytes in every frame. Handing them back to the
+// system each time costs 5 to 10 ms, so freed memory is kept for the next frame.
+void KeepFreed();
+
+// Hands what is free back to the system at the end of this frame, once the frame has released
+// what was destroyed in it: for after the board or the scene has been built anew.
+void ReturnFreedAfterFrame();
+// The engine's end of a frame.
+void ReturnFreedIfAsked();
+
+}  // namespace scoopwell::memory
