@@ -36,6 +36,23 @@ if(SCOOPWELL_SANITIZE)
   link_libraries($<TARGET_OBJECTS:scoopwell_sanitizer_support>)
 endif()
 
+# Coverage for libFuzzer everywhere; only the fuzz targets link its main. A fault must stop the run,
+# so that its input is kept.
+option(SCOOPWELL_FUZZ "Build the fuzz targets alone, with clang, ASan and UBSan" OFF)
+if(SCOOPWELL_FUZZ)
+  if(NOT CMAKE_CXX_COMPILER_ID STREQUAL "Clang")
+    message(FATAL_ERROR "The fuzz targets need clang++ and its libFuzzer")
+  endif()
+  # clang 14 can't emit the function-type check beside coverage in a coroutine, and warns of
+  # overloads that hide a virtual function where g++ does not.
+  add_compile_options(-fsanitize=fuzzer-no-link,address,undefined -fno-sanitize=function
+                      -fno-sanitize-recover=all -fno-omit-frame-pointer -D_GLIBCXX_ASSERTIONS
+                      -Wno-overloaded-virtual)
+  add_link_options(-fsanitize=address,undefined)
+  add_library(scoopwell_sanitizer_support OBJECT cmake/sanitizer_support.cpp)
+  link_libraries($<TARGET_OBJECTS:scoopwell_sanitizer_support>)
+endif()
+
 # The .cpp files in and below the given folders.
 function(scoopwell_sources result)
   list(TRANSFORM ARGN APPEND "/*.cpp")

@@ -88,4 +88,10 @@ bool SetSwitch(std::string_view name, bool value) {
   return false;
 }
 
+std::vector<std::string_view> SwitchNames() {
+  std::vector<std::string_view> names;
+  for (const Switch& entry : kSwitches) names.push_back(entry.name);
+  return names;
+}
+
 }  // namespace scoopwell::GameGlobals

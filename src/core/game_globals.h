@@ -3,6 +3,7 @@
 
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace scoopwell {
 struct Settings;
@@ -88,5 +89,7 @@ extern std::string levelEditorGuideUrl;
 void Reset(const Settings& settings);
 // False when there is no switch of that name.
 bool SetSwitch(std::string_view name, bool value);
+// Every name that `SetSwitch` takes.
+std::vector<std::string_view> SwitchNames();
 
 }  // namespace scoopwell::GameGlobals

@@ -124,6 +124,15 @@ std::optional<std::string> QBTune::Check(const TuningValues& values) {
   return std::nullopt;
 }
 
+TuningValues QBTune::Defaults() {
+  Records defaults;
+  TuningValues values;
+  for (const auto& [name, field] : FieldsOf(defaults.game, defaults.ads)) {
+    std::visit([&](const auto* target) { values.emplace(name, *target); }, field);
+  }
+  return values;
+}
+
 void QBTune::Reset() {
   gameGlobalsRemoteTune = {};
   adsFrequencyRemoteTune.reset();

@@ -83,6 +83,8 @@ class QBTune : public Component {
   static bool SetField(std::string_view name, TuningValue value);
   // What is wrong with the first value that `SetField` would refuse.
   static std::optional<std::string> Check(const TuningValues& values);
+  // Every field of both records, each with its value as the process began.
+  static TuningValues Defaults();
   // Back to how the process began.
   static void Reset();
 

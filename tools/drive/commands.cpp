@@ -44,7 +44,7 @@ void Set(Driver&, Arguments& args) { SetNamed(args); }
 
 void Remote(Driver& driver, Arguments& args) {
   auto [name, value] = SetNamed(args);
-  driver.KeepAcrossLaunches([name, value] { SetTuning(name, value); });
+  driver.KeepAcrossLaunches([name = name, value = value] { SetTuning(name, value); });
   // The game makes its local database, which reads the opening level set, before its scene has
   // loaded: only the kit's values are there in time. A switch is no remote value.
   if (QBTune::SetField(name, value)) driver.AddRemoteValue(name, value);

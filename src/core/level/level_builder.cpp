@@ -65,8 +65,8 @@ void TurnPinkObstaclesIntoBalls(LevelData& level) {
 
 // Each peg pins whatever already lies under it. Recorded solutions index this order.
 void PutPegsLast(LevelData& level) {
-  std::ranges::stable_partition(level.obstacles,
-                                [](const auto& o) { return o->type != ObstacleType::Peg; });
+  std::stable_partition(level.obstacles.begin(), level.obstacles.end(),
+                        [](const auto& o) { return o->type != ObstacleType::Peg; });
 }
 
 Skin SkinInPlay() {

@@ -63,7 +63,7 @@ int DateTime::dayOfWeek() const { return chrono::weekday(DayOf(ticks_)).c_encodi
 DateTime DateTime::date() const { return FromTicks(ticks_ - ticks_ % kTicksPerDay); }
 
 DateTime DateTime::AddSeconds(double seconds) const {
-  constexpr double kWholeCalendar = kLastTick;
+  constexpr auto kWholeCalendar = static_cast<double>(kLastTick);
   if (std::isnan(seconds)) return *this;
   const double ticks = std::clamp(seconds * kTicksPerSecond, -kWholeCalendar, kWholeCalendar);
   return FromTicks(ticks_ + std::llround(ticks));

@@ -12,8 +12,9 @@ namespace {
 using Json = nlohmann::json;
 using Complaint = std::optional<std::string>;
 
+// Quoted as JSON, so that whatever a tuning name holds the complaint is one line.
 Complaint MustBe(std::string_view key, std::string_view what) {
-  return fmt::format("\"{}\" must be {}", key, what);
+  return fmt::format("{} must be {}", Json(key).dump(), what);
 }
 
 Complaint Read(std::string_view key, const Json& json, std::string& field) {
@@ -88,7 +89,6 @@ Complaint Settings::Apply(std::string_view text) {
   Settings changed = *this;
   for (auto entry = json.begin(); entry != json.end(); ++entry) {
     const auto field = kFields.find(entry.key());
-    // Quoted as JSON, so that whatever the key holds the complaint is one line.
     if (field == kFields.end()) return "unknown key " + Json(entry.key()).dump();
     const auto read = [&](auto member) { return Read(entry.key(), *entry, changed.*member); };
     if (Complaint complaint = std::visit(read, field->second)) return complaint;

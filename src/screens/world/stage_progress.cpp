@@ -41,7 +41,9 @@ void NewStageScript::RefreshLevels(bool hideOldRewards) {
   const bool finished = !levels_.empty() && levels_.back().solved;
   if (hideOldRewards && finished && next && next->isLocked) next->Unlock(true);
 
-  for (Level& level : levels_ | std::views::reverse) {
+  // Backwards by hand: clang's ranges can't yet reverse a vector of the standard library.
+  for (auto last = levels_.rbegin(); last != levels_.rend(); ++last) {
+    Level& level = *last;
     reached = reached || level.unlocked;
     if (hideOldRewards && (level.solved || reached)) WriteOffReward(level.id);
     level.reached = reached = reached && !isLocked;

@@ -28,9 +28,12 @@ TEST(SettingsTest, LaterFilesLieOverEarlierOnesAndAWrongOneChangesNothing) {
       {R"({"cohort": "B", "secret": 1})", "secret"},
       {R"({"tuning": {"one": 1.5}})", "one"},
       {R"({"tuning": {"one": 4000000000}})", "one"},
+      {R"({"tuning": {"one\ntwo": "3"}})", R"("one\ntwo")"},
       {"[]", "JSON"}};
   for (const auto& [json, culprit] : wrong) {
-    EXPECT_THAT(settings.Apply(json), testing::Optional(testing::HasSubstr(culprit)));
+    const std::optional<std::string> complaint = settings.Apply(json);
+    EXPECT_THAT(complaint, testing::Optional(testing::HasSubstr(culprit)));
+    EXPECT_THAT(complaint, testing::Optional(testing::Not(testing::HasSubstr("\n")))) << json;
   }
   EXPECT_EQ(settings.cohort, "A");
   EXPECT_EQ(settings.tuning, (TuningValues{{"one", 5}, {"two", true}}));
