@@ -10,8 +10,15 @@ while read -r package; do
 done < <(grep -Ev '^(#|$)' packages.txt)
 ((${#missing[@]})) || exit 0
 
-echo "Installing ${missing[*]}"
 as_root=(env DEBIAN_FRONTEND=noninteractive)
-((EUID == 0)) || as_root=(sudo "${as_root[@]}")
+if ((EUID != 0)); then
+  if ! command -v sudo >/dev/null; then
+    echo "Some packages are missing, and installing them needs root, but sudo is not here. As root, run:" >&2
+    echo "  apt-get update && apt-get install --no-install-recommends ${missing[*]}" >&2
+    exit 1
+  fi
+  as_root=(sudo "${as_root[@]}")
+fi
+echo "Installing ${missing[*]}"
 "${as_root[@]}" apt-get update -qq
 "${as_root[@]}" apt-get install -y -qq --no-install-recommends "${missing[@]}"

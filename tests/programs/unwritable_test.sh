@@ -38,7 +38,9 @@ unshare -rm bash -c '
 unshare -rm bash -c '
   mount -t tmpfs -o size=600k none small
   scoopwell-drive --data-dir small/data - <<<"expect texts has \"$notice\" 2" || exit 1
-  mount -o remount,size=8m small
+  # Type and source named: a remount by folder alone repeats the uid and gid of the first mount,
+  # which the namespace of a normal user does not map, and the kernel refuses them.
+  mount -t tmpfs -o remount,size=8m none small
   scoopwell-drive --data-dir small/data - <<<"tap play
 expect screen = gameView 2
 expect level_id = 1000" || exit 2
