@@ -17,6 +17,7 @@
 #include "platform/ui/rect_transform.h"
 #include "platform/ui/ui.h"
 #include "screens/ui_manager.h"
+#include "support/editor_levels.h"
 #include "support/game_fixture.h"
 
 namespace scoopwell {
@@ -59,21 +60,7 @@ class InspectorTest : public GameFixture {
     db().user_id = kDesigner;
     db().isWizard = true;
     db().isAdmin = admin;
-    LevelData level;
-    level.level_id = kLevelID;
-    auto ball = std::make_shared<BallItem>();
-    ball->startPos = {20, 45};
-    ball->basketPos = {20, 30};
-    level.ballItems.push_back(ball);
-    LocalDB::Level row{.id = kLevelID,
-                       .creator = std::stoi(kDesigner),
-                       .state = LocalDB::LevelState::New,
-                       .leveldata = WriteLevelText(level)};
-    ASSERT_TRUE(db().UpdateLevel(row));
-    UIManager::StateDidChange(GameState::levelEditor);
-    game().SwitchToLevel(kLevelID, true);
-    editor().Show();
-    editor().PrepareForEditModeAndCheckRestrictions(true, false);
+    ASSERT_TRUE(OpenOneBallLevelInEditor(kLevelID, std::stoi(kDesigner), LocalDB::LevelState::New));
     Drive("wait 0.5");
   }
 

@@ -6,11 +6,11 @@
 #include "data/local_db.h"
 #include "editor/menu/level_editor_menu.h"
 #include "platform/input/input.h"
-#include "platform/net/http.h"
 #include "platform/render/camera.h"
 #include "platform/ui/ui.h"
 #include "play/ball/ball_script.h"
 #include "screens/ui_manager.h"
+#include "support/editor_levels.h"
 #include "support/server_fixture.h"
 
 namespace scoopwell {
@@ -36,28 +36,10 @@ class LevelEditorTest : public ServerFixture {
     db().isWizard = true;
   }
 
-  void Settle() {
-    int quietFrames = 0;
-    RunUntil([&] { return (quietFrames = Http::Get().busy() ? 0 : quietFrames + 1) > 5; });
-  }
-
   // A level of this designer's with one ball, opened as the designer menu opens it.
   void OpenLevel(LevelState state = LevelState::New, int creator = 0) {
-    LevelData level;
-    level.level_id = kLevelID;
-    auto ball = std::make_shared<BallItem>();
-    ball->startPos = {20, 45};
-    ball->basketPos = {20, 30};
-    level.ballItems.push_back(ball);
-    LocalDB::Level row{.id = kLevelID,
-                       .creator = creator ? creator : std::stoi(designer_),
-                       .state = state,
-                       .leveldata = WriteLevelText(level)};
-    ASSERT_TRUE(db().UpdateLevel(row));
-    UIManager::StateDidChange(GameState::levelEditor);
-    game().SwitchToLevel(kLevelID, true);
-    editor().Show();
-    editor().PrepareForEditModeAndCheckRestrictions(true, false);
+    ASSERT_TRUE(
+        OpenOneBallLevelInEditor(kLevelID, creator ? creator : std::stoi(designer_), state));
     Drive("wait 0.5");
   }
 
