@@ -213,6 +213,8 @@ class LevelEditor : public ImmediateGui {
   // palettes.cpp
   void SetupBallPalette();
   void SetupCupPalette();
+  // Puts a new ball on the board, selects it and stores the level.
+  void AddBall(std::shared_ptr<BallItem> item);
   void SetupObstaclePalette(bool archived);
   void AddObstacle(Obstacle obstacle, float radius);
   // inspector.cpp

@@ -91,9 +91,13 @@ void LevelEditor::SetupBallPalette() {
   const auto& balls = levelData->ballItems;
   item->startPos = FindFreePos(0, balls.empty() ? kFirstBall : balls.back()->startPos, kBallSpace);
   item->basketPos = FindFreePos(0, balls.empty() ? kFirstCup : balls.back()->basketPos, kBallSpace);
+  AddBall(std::move(item));
+}
+
+void LevelEditor::AddBall(std::shared_ptr<BallItem> item) {
   levelData->ballItems.push_back(item);
   ClearSelection();
-  selectedBall = item;
+  selectedBall = std::move(item);
   UpdateScene(true, false);
   addBallMode = false;
   WriteLevel();
@@ -106,12 +110,7 @@ void LevelEditor::SetupCupPalette() {
     const auto& balls = levelData->ballItems;
     item->startPos =
         FindFreePos(0, balls.empty() ? kFirstBasketball : balls.back()->startPos, kBallSpace);
-    levelData->ballItems.push_back(item);
-    ClearSelection();
-    selectedBall = item;
-    UpdateScene(true, false);
-    addBallMode = false;
-    WriteLevel();
+    AddBall(std::move(item));
   }
   imgui::SameLine();
   if (imgui::Button("Add basket")) {
