@@ -1,5 +1,6 @@
 // LevelEditor: the Edit page, with the controls of the selected ball, cup or obstacle.
 
+#include <algorithm>
 #include <cmath>
 
 #include "core/game_globals.h"

@@ -53,7 +53,7 @@ LocalDB::UserReward LocalDB::GetOrCreateUserReward(int reward_id) {
 }
 
 std::vector<LocalDB::UserReward> LocalDB::GetUserRewardListForStage(int stage_id) const {
-  const auto rewards = content().Query<UserReward>(
+  auto rewards = content().Query<UserReward>(
       "SELECT Reward.id AS reward_id, UserReward.state, q0 FROM Reward"
       " JOIN Level ON Level.id = level_id"
       " LEFT JOIN PlayerDB.UserReward ON UserReward.reward_id = Reward.id"

@@ -1,3 +1,5 @@
+#include <glm/ext/quaternion_common.hpp>
+
 #include "core/game_globals.h"
 #include "core/game_manager.h"
 #include "core/layer_number.h"

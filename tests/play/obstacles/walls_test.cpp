@@ -95,7 +95,8 @@ TEST_F(WallsTest, PilesAddSandAndHolesTakeItAndNeitherIsInTheWay) {
     EXPECT_FALSE(thing(1).node().Get<MeshRenderer>()->running());
     Clear(marker.pos + Vec2(0, 8), marker.pos - Vec2(0, 5));
     ball().rigidBody->SetPosition(marker.pos + Vec2(0, 8));
-    EXPECT_TRUE(Eventually(2, [&] { return ball().node().position().y < marker.pos.y - 4; }));
+    const float below = marker.pos.y - 4;
+    EXPECT_TRUE(Eventually(2, [&] { return ball().node().position().y < below; }));
   }
 }
 
