@@ -59,7 +59,9 @@ Routine Wallet::Count_CR() {
   co_await Animate(seconds, [&](float t) {
     ShowAmount(RoundToInt(QBLerp::EaseOutCubic(from, to, t, seconds)));
   });
-  ShowAmount(to);
+  // Experience ends on what it counted to, so that a ladder that takes some meanwhile is not
+  // shown before it climbs; the other amounts end on what the player has.
+  ShowAmount(kind_ == Kind::XP ? to : AccountOf(kind_).amount());
 }
 
 void Wallet::ShowAmount(int amount) {
