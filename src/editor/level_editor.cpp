@@ -263,12 +263,11 @@ void LevelEditor::SetupEditor() {
     } else {
       SetupObstaclePalette(!addObstacleMode);
     }
-    if (imgui::Button("Done")) {
-      addBallMode = false;
-      addObstacleMode = false;
-      addArchivedObstacleMode = false;
-    }
-    return;
+    if (!imgui::Button("Done")) return;
+    addBallMode = false;
+    addObstacleMode = false;
+    addArchivedObstacleMode = false;
+    // The page under the palette is drawn in the same pass, so the window never shows empty.
   }
   if (editSandMode) return SetupSandPage();
   const bool canClone = CanClone();
