@@ -8,6 +8,7 @@
 #include "editor/menu/level_editor_menu.h"
 #include "platform/input/input.h"
 #include "platform/render/camera.h"
+#include "platform/storage/preferences.h"
 #include "platform/ui/ui.h"
 #include "play/ball/ball_script.h"
 #include "screens/ui_manager.h"
@@ -329,6 +330,23 @@ TEST_F(LevelEditorTest, AnUploadThatFailsChangesNothingAndCanBeTriedAgain) {
   RunUntil([] { return !editor().isUploading; });
   EXPECT_FALSE(editor().uploadProblem.empty());
   EXPECT_EQ(db().GetLevelForID(kLevelID)->uploaded, 0);
+}
+
+TEST_F(LevelEditorTest, ANewLevelThatFailsEndsTheWaitAndSaysSo) {
+  Preferences::Get().SetInt("accepted_disclaimer", 1);
+  // A server that refuses the designer, then none at all.
+  server().Execute("UPDATE User SET admin_level = 0 WHERE id = ?", std::stoi(designer_));
+  for (bool reachable : {true, false}) {
+    if (!reachable) StopServer();
+    UIManager::StateDidChange(GameState::mainView);
+    UIManager::StateDidChange(GameState::levelEditorMenuView);
+    Drive("wait 0.3\nawait \"New Level\" 5\ntap \"New Level\"");
+    RunUntil([] { return !LevelEditorMenu::instance->creatingLevel; });
+    Drive("await \"New Level\" 2");
+    EXPECT_THAT(Texts(), Not(Contains("Creating your level..."))) << reachable;
+    EXPECT_FALSE(LevelEditorMenu::instance->problem.empty()) << reachable;
+    EXPECT_EQ(UIManager::state, GameState::levelEditorMenuView);
+  }
 }
 
 TEST_F(LevelEditorTest, AFailedSignInLetsTheDesignerTryAgainAndKeepsNoPassword) {

@@ -231,8 +231,17 @@ void LevelEditorMenu::NewLevel() {
   Game().levelData = level;
   creatingLevel = true;
   problem.clear();
-  QBPostServerNoChksum::Post(db.server_url + "wizards/upload_level.php", std::move(form),
-                             Bind(this, &LevelEditorMenu::DidCreateLevel));
+  QBPostServerNoChksum::Post(
+      db.server_url + "wizards/upload_level.php", std::move(form),
+      Bind(this, &LevelEditorMenu::DidCreateLevel),
+      Bind(this, [this](const WebRequest&, const WWWForm&) { CreatingLevelFailed(); }));
+}
+
+// The menu stops waiting, so that "New Level" can be tapped again.
+void LevelEditorMenu::CreatingLevelFailed() {
+  Log("Could not create a new level");
+  creatingLevel = false;
+  problem = "Could not reach the server. Please try again.";
 }
 
 void LevelEditorMenu::DidCreateLevel(const Reply& reply, const WWWForm&) {

@@ -130,6 +130,7 @@ class LevelEditorMenu : public ImmediateGui {
   void DidLogin(const Reply& reply, const WWWFormWithChecksum& form);
   void LoginFailed();
   void DidCreateLevel(const Reply& reply, const WWWForm& form);
+  void CreatingLevelFailed();
 
   int includeMyPublished_ = 1;
   int picker_id_ = -1;
