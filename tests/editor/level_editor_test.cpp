@@ -9,8 +9,11 @@
 #include "platform/input/input.h"
 #include "platform/render/camera.h"
 #include "platform/storage/preferences.h"
+#include "platform/ui/canvas.h"
 #include "platform/ui/ui.h"
 #include "play/ball/ball_script.h"
+#include "screens/game/game_view.h"
+#include "screens/game/level_plate_script.h"
 #include "screens/ui_manager.h"
 #include "support/editor_levels.h"
 #include "support/server_fixture.h"
@@ -307,6 +310,24 @@ TEST_F(LevelEditorTest, EveryKindOpensItsInspectorAndItsKnobs) {
       }
     }
   }
+}
+
+TEST_F(LevelEditorTest, TheLevelPlateStaysAwayWhileTheEditorIsOn) {
+  const CanvasGroup& plate = *GameView::instance->levelPlate->canvasGroup;
+  float brightest = 0;
+  const auto watch = [&](const std::string& step) {
+    Drive(step);
+    for (int frame = 0; frame < 150; ++frame) {
+      Drive("wait 0.016");
+      brightest = std::max(brightest, plate.alpha);
+    }
+  };
+  OpenLevel();
+  watch("wait 0");
+  watch("await Play 2\ntap Play");
+  watch("tap restart");
+  EXPECT_EQ(brightest, 0);
+  EXPECT_FALSE(GameView::instance->levelPlate->isShowing);
 }
 
 TEST_F(LevelEditorTest, AnUploadThatFailsChangesNothingAndCanBeTriedAgain) {
