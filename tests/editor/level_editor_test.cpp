@@ -1,6 +1,7 @@
 #include "editor/level_editor.h"
 
 #include "core/camera/camera_script.h"
+#include "core/game_globals.h"
 #include "core/game_manager.h"
 #include "core/model/level_text.h"
 #include "data/account/account.h"
@@ -355,17 +356,26 @@ TEST_F(LevelEditorTest, AnUploadThatFailsChangesNothingAndCanBeTriedAgain) {
 
 TEST_F(LevelEditorTest, ANewLevelThatFailsEndsTheWaitAndSaysSo) {
   Preferences::Get().SetInt("accepted_disclaimer", 1);
-  // A server that refuses the designer, then none at all.
+  // A server that refuses the designer, then none at all; in the window and in the canvas pages.
   server().Execute("UPDATE User SET admin_level = 0 WHERE id = ?", std::stoi(designer_));
-  for (bool reachable : {true, false}) {
+  struct Case {
+    bool reachable;
+    bool canvas;
+  };
+  for (auto [reachable, canvas] :
+       {Case{true, false}, Case{true, true}, Case{false, false}, Case{false, true}}) {
+    SCOPED_TRACE(fmt::format("reachable {} canvas {}", reachable, canvas));
     if (!reachable) StopServer();
+    GameGlobals::levelEditorUI = canvas;
+    const std::string button = canvas ? "new-level" : "\"New Level\"";
     UIManager::StateDidChange(GameState::mainView);
     UIManager::StateDidChange(GameState::levelEditorMenuView);
-    Drive("wait 0.3\nawait \"New Level\" 5\ntap \"New Level\"");
+    Drive(fmt::format("wait 0.3\nawait {0} 5\ntap {0}", button));
     RunUntil([] { return !LevelEditorMenu::instance->creatingLevel; });
-    Drive("await \"New Level\" 2");
-    EXPECT_THAT(Texts(), Not(Contains("Creating your level..."))) << reachable;
-    EXPECT_FALSE(LevelEditorMenu::instance->problem.empty()) << reachable;
+    Drive(fmt::format("await {} 2", button));
+    EXPECT_THAT(Texts(), Not(Contains("Creating your level...")));
+    EXPECT_THAT(Texts(), Contains(LevelEditorMenu::instance->problem));
+    EXPECT_FALSE(LevelEditorMenu::instance->problem.empty());
     EXPECT_EQ(UIManager::state, GameState::levelEditorMenuView);
   }
 }

@@ -113,6 +113,8 @@ class LevelEditorMenu : public ImmediateGui {
   void SetupLevelMenu();
   // The canvas form follows the sign-in.
   void RefreshPages();
+  // ...and the making of a new level.
+  void ShowNewLevelState();
   // Administrators' tabs: the levels of a stage, and one level by its id.
   void SetupStagePicker();
   void SetupSearch();
