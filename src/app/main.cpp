@@ -8,7 +8,16 @@ int main(int argc, char** argv) {
 
   Options options;
   if (const auto exitCode = ReadCommandLine(Program::Game, argc, argv, options)) return *exitCode;
-  if (const auto complaint = OpenDataFolder(options.settings)) return Complain(*complaint);
+  if (const auto complaint = OpenDataFolder(options.settings)) {
+    const int status = Complain(*complaint);
+    // Started from a desktop, a player never sees stderr.
+    Window::ShowProblem("Scoop Well can't start",
+                        "Scoop Well can't keep your progress, so it stops here.\n\nIt " +
+                            *complaint +
+                            ".\n\nMake room on the disk, or start it with --data-dir\n"
+                            "and a folder that can be written to.");
+    return status;
+  }
 
   std::string error;
   const auto window = Window::Open("Scoop Well", options.size, &error);

@@ -217,4 +217,15 @@ void Window::OpenInBrowser(const std::string& url) {
   if (SDL_OpenURL(url.c_str()) != 0) LogWarning("Could not open {}: {}", url, SDL_GetError());
 }
 
+void Window::ShowProblem(const std::string& title, const std::string& message) {
+  SDL_SetHint(SDL_HINT_VIDEODRIVER, SDL_getenv("WAYLAND_DISPLAY") ? "x11,wayland" : "x11");
+  // Without the video subsystem SDL looks for a helper program to draw the box, and gives up.
+  if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) return;
+  if (SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, title.c_str(), message.c_str(), nullptr) !=
+      0) {
+    LogWarning("Could not show the message: {}", SDL_GetError());
+  }
+  SDL_QuitSubSystem(SDL_INIT_VIDEO);
+}
+
 }  // namespace scoopwell

@@ -40,6 +40,9 @@ class Window {
   void Present();
 
   static void OpenInBrowser(const std::string& url);
+  // A message box on the display, for a problem that stops the game before its window opens.
+  // Shows nothing when there is no display.
+  static void ShowProblem(const std::string& title, const std::string& message);
 
  private:
   Window() = default;

@@ -40,7 +40,11 @@ void ObstacleScript::Setup(std::shared_ptr<Obstacle> record, int obstacleIndex) 
   flamableScript = node().Get<FlamableScript>();
   savedProps_ = {};
   shouldSaveStateForUndo = rigidBody != nullptr;
-  if (LevelEditor::IsEditing()) EditModeBegan();
+  if (!LevelEditor::IsEditing()) return;
+  EditModeBegan();
+  // A rebuilt level keeps the designer's selection.
+  LevelEditor& editor = *LevelEditor::instance;
+  if (editor.selectedObstacle == obstacle) editor.StartDragObstacle(*this, false);
 }
 
 void ObstacleScript::UpdateScale(Vec3 scale) { node().SetScale(scale); }

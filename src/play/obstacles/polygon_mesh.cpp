@@ -19,8 +19,15 @@ namespace {
 constexpr int kCurvedSegments = 16;
 constexpr int kStraightSegments = 2;
 constexpr float kMarkAlpha = 0.8f;
+// A template's bevel of 0 stands for this one.
+constexpr float kLeastBevel = 0.1f;
 
 }  // namespace
+
+void PolygonMesh::OnStart() {
+  if (bevel == 0) bevel = kLeastBevel;
+  DrawMesh();
+}
 
 void PolygonMesh::SetPath(std::span<const Vec2> path, bool drawMesh) {
   points.assign(path.begin(), path.end());

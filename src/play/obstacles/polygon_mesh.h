@@ -22,7 +22,7 @@ class PolygonMesh : public Component {
   void SetPath(std::vector<Vec2> path);
   virtual void DrawMesh();
 
-  void OnStart() override { DrawMesh(); }
+  void OnStart() override;
 
   std::vector<Vec2> points;
 

@@ -140,7 +140,7 @@ void BuildScratchButton(Node& node) {
   button.chest->locked = false;
 
   Node& label = node.AddChild("Label");
-  label.SetLocalPosition({0, -2.1f, -0.05f});
+  label.SetLocalPosition({0, -2.1f, -0.4f});
   label.SetScale({1, 1.15f, 1});
   label
       .Add<WorldLabel>(
