@@ -26,7 +26,8 @@ float CellOf(float coordinate) {
 std::optional<Span> CellsUnder(Rect bounds) {
   const float left = CellOf(bounds.min.x), right = CellOf(bounds.max.x);
   const float bottom = CellOf(bounds.min.y), top = CellOf(bounds.max.y);
-  if ((right - left + 1) * (top - bottom + 1) > kMostCells) return std::nullopt;
+  // Written so that bounds that are not numbers count as too many.
+  if (!((right - left + 1) * (top - bottom + 1) <= kMostCells)) return std::nullopt;
   return Span{static_cast<int>(left), static_cast<int>(bottom), static_cast<int>(right),
               static_cast<int>(top)};
 }
