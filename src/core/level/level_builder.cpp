@@ -93,6 +93,9 @@ void LevelBuilder::CutStartHole(const BallItem& item) {
 void LevelBuilder::Build() { StartRoutine(building_, BuildLevel(Game().levelData->extraRows > 0)); }
 
 Routine LevelBuilder::BuildLevel(bool frameDelay) {
+  // The rasteriser's working memory of the frames before is handed back first, so that the new
+  // board and its first frame do not come on top of it.
+  memory::ReturnFreedNow();
   Prepare();
   ClearBoard();
   BuildSandAndBalls();

@@ -16,6 +16,8 @@ void KeepFreed() {
 
 void ReturnFreedAfterFrame() { asked = true; }
 
+void ReturnFreedNow() { malloc_trim(0); }
+
 void ReturnFreedIfAsked() {
   if (asked) malloc_trim(0);
   asked = false;

@@ -10,6 +10,9 @@ void KeepFreed();
 // Hands what is free back to the system at the end of this frame, once the frame has released
 // what was destroyed in it: for after the board or the scene has been built anew.
 void ReturnFreedAfterFrame();
+// Hands what is free back to the system now: before something large is made, so that it does not
+// come on top of what the frames before it freed.
+void ReturnFreedNow();
 // The engine's end of a frame.
 void ReturnFreedIfAsked();
 

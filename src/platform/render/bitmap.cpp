@@ -18,11 +18,15 @@ Stream Reading(std::string_view bytes) {
   return {SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size())), SDL_RWclose};
 }
 
+// A picture the size of the screen is megabytes, so the surface is converted only when it is not
+// in our order of bytes already, and the copy it was converted from goes at once.
 std::optional<Bitmap> TakeSurface(SDL_Surface* loaded) {
-  const Surface source(loaded, SDL_FreeSurface);
-  if (!source) return std::nullopt;
-  const Surface rgba(SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0), SDL_FreeSurface);
+  Surface rgba(loaded, SDL_FreeSurface);
   if (!rgba) return std::nullopt;
+  if (rgba->format->format != SDL_PIXELFORMAT_RGBA32) {
+    rgba.reset(SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0));
+    if (!rgba) return std::nullopt;
+  }
   Bitmap bitmap(rgba->w, rgba->h);
   for (int y = 0; y < bitmap.height(); ++y) {
     const char* row = static_cast<const char*>(rgba->pixels) + y * rgba->pitch;

@@ -7,6 +7,7 @@
 #include <utility>
 
 #include "platform/base/device.h"
+#include "platform/base/memory.h"
 #include "platform/render/camera.h"
 #include "platform/render/gl/frame_target.h"
 #include "platform/render/gl/gpu.h"
@@ -93,6 +94,9 @@ struct Renderer::Pipeline {
     if (quality == Quality::Low) smoothed = FrameTarget();
     if (quality != Quality::High) shadows.reset();
     scenePass.ForgetVariantsLitBySpotOrShadows();
+    // The quality steps at a level's set-up, so this frame also draws a new board for the first
+    // time, and compiles the variants again: what was let go of is handed back before that.
+    memory::ReturnFreedNow();
   }
 
   std::optional<Quality> drawnAt;

@@ -158,18 +158,27 @@ TEST_F(RendererTest, ABumpIsBrightOnItsUpperLeft) {
   EXPECT_GT(ColorAt({0, 3, 0}).b, ColorAt({0, -3, 0}).b + 0.1f);
 }
 
+// Generated pixels are turned upright and premultiplied where they lie; kept ones in a copy.
 TEST_F(RendererTest, TheOverlayIsUprightClippedAndFreeOfDarkFringes) {
   camera.background = kRed;
-  Bitmap upperHalf(1, 2, kClear);
-  upperHalf.at(0, 0) = Pixel::From(kWhite);
-  const auto overlay = [&](Painter& painter) {
-    painter.SetClip(Rect{{0, 0}, {60, 128}});
-    painter.Rectangle(Texture::From(upperHalf), {{}, device.screenSize});
-  };
-  EXPECT_TRUE(Near(ColorAt({0, 9, 0}, overlay), kWhite));
-  EXPECT_TRUE(Near(ColorAt({}, overlay), {1, 0.5f, 0.5f}));
-  EXPECT_TRUE(Near(ColorAt({0, -9, 0}, overlay), kRed));
-  EXPECT_TRUE(Near(ColorAt({6, 9, 0}, overlay), kRed));
+  Bitmap upperThird(1, 3, kClear);
+  upperThird.at(0, 0) = Pixel::From(kWhite);
+  upperThird.at(0, 1) = Pixel::From({1, 1, 1, 0.5f});
+  const TexturePtr kept = Texture::From(upperThird);
+  const TexturePtr generated =
+      Texture::Generated([&upperThird] { return upperThird; }, Texture::Use::Screen);
+  for (const TexturePtr& texture : {kept, generated}) {
+    const auto overlay = [&](Painter& painter) {
+      painter.SetClip(Rect{{0, 0}, {60, 128}});
+      painter.Rectangle(texture, {{}, device.screenSize});
+    };
+    EXPECT_TRUE(Near(ColorAt({0, 9, 0}, overlay), kWhite));
+    EXPECT_TRUE(Near(ColorAt({}, overlay), {1, 0.5f, 0.5f}));
+    EXPECT_TRUE(Near(ColorAt({0, -9, 0}, overlay), kRed));
+    EXPECT_TRUE(Near(ColorAt({6, 9, 0}, overlay), kRed));
+  }
+  EXPECT_EQ(kept->bitmap().at(0, 1).a, upperThird.at(0, 1).a);
+  EXPECT_EQ(kept->bitmap().at(0, 1).r, upperThird.at(0, 1).r);
 }
 
 TEST_F(RendererTest, ASpriteHangsOnItsPivotAndMirrorsWithANegativeSide) {

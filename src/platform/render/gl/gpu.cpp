@@ -3,6 +3,7 @@
 #include <GLES3/gl3.h>
 
 #include <algorithm>
+#include <utility>
 
 #include "platform/render/mesh.h"
 #include "platform/render/texture.h"
@@ -50,17 +51,18 @@ void AddTangents(std::vector<Vertex>& vertices, const std::vector<int>& indices)
 }
 
 // With the bottom row first, and never empty.
-Bitmap Premultiplied(const Bitmap& bitmap) {
-  if (bitmap.empty()) return Bitmap(1, 1);
-  Bitmap result(bitmap.width(), bitmap.height());
-  for (int y = 0; y < bitmap.height(); ++y) {
-    const Pixel* row = &bitmap.at(0, bitmap.height() - 1 - y);
-    std::transform(row, row + bitmap.width(), &result.at(0, y), [](Pixel pixel) {
-      const auto faded = [&](int value) -> std::uint8_t { return (value * pixel.a + 127) / 255; };
-      return Pixel{faded(pixel.r), faded(pixel.g), faded(pixel.b), pixel.a};
-    });
+void PremultiplyBottomUp(Bitmap& bitmap) {
+  if (bitmap.empty()) bitmap = Bitmap(1, 1);
+  for (int top = 0, bottom = bitmap.height() - 1; top < bottom; ++top, --bottom) {
+    std::swap_ranges(&bitmap.at(0, top), &bitmap.at(0, top) + bitmap.width(),
+                     &bitmap.at(0, bottom));
   }
-  return result;
+  Pixel* pixels = bitmap.data();
+  std::transform(
+      pixels, pixels + std::size_t{1} * bitmap.width() * bitmap.height(), pixels, [](Pixel pixel) {
+        const auto faded = [&](int value) -> std::uint8_t { return (value * pixel.a + 127) / 255; };
+        return Pixel{faded(pixel.r), faded(pixel.g), faded(pixel.b), pixel.a};
+      });
 }
 
 // The next smaller copy, each pixel the mean of the two by two it covers. The software rasteriser
@@ -109,7 +111,12 @@ void Gpu::Bind(const Texture& texture, int unit) const {
 }
 
 void Gpu::Upload(const Texture& texture) {
-  Bitmap pixels = Premultiplied(texture.bitmap());
+  // Pixels that can be made again are let go of after the upload anyway, so they are turned in
+  // place rather than copied: for a picture the size of the screen that is megabytes less at the
+  // moment a new board is first drawn.
+  texture.bitmap();
+  Bitmap pixels = texture.generator_ ? std::exchange(texture.bitmap_, Bitmap()) : texture.bitmap_;
+  PremultiplyBottomUp(pixels);
   UploadLevel(0, pixels);
   const GLint wrap = texture.use_ == Texture::Use::Tile ? GL_REPEAT : GL_CLAMP_TO_EDGE;
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, wrap);
