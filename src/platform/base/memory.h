@@ -7,6 +7,17 @@ namespace scoopwell::memory {
 // system each time costs 5 to 10 ms, so freed memory is kept for the next frame.
 void KeepFreed();
 
+// While one lives, blocks of a megabyte or more come from the system and go back to it when they
+// are freed: for the copies of a picture on its way to the screen, which would otherwise leave
+// holes in the heap that the next frame cannot fill. Only while freed memory is kept.
+class LargeBlocksApart {
+ public:
+  LargeBlocksApart();
+  ~LargeBlocksApart();
+  LargeBlocksApart(const LargeBlocksApart&) = delete;
+  LargeBlocksApart& operator=(const LargeBlocksApart&) = delete;
+};
+
 // Hands what is free back to the system at the end of this frame, once the frame has released
 // what was destroyed in it: for after the board or the scene has been built anew.
 void ReturnFreedAfterFrame();

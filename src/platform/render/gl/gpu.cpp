@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <utility>
 
+#include "platform/base/memory.h"
 #include "platform/render/mesh.h"
 #include "platform/render/texture.h"
 
@@ -114,6 +115,7 @@ void Gpu::Upload(const Texture& texture) {
   // Pixels that can be made again are let go of after the upload anyway, so they are turned in
   // place rather than copied: for a picture the size of the screen that is megabytes less at the
   // moment a new board is first drawn.
+  const memory::LargeBlocksApart apart;
   texture.bitmap();
   Bitmap pixels = texture.generator_ ? std::exchange(texture.bitmap_, Bitmap()) : texture.bitmap_;
   PremultiplyBottomUp(pixels);
