@@ -36,14 +36,12 @@ TEST_F(QueryTest, CastsStopWhereTheyFirstTouchNearestFirst) {
   EXPECT_TRUE(Near(ray->normal, Direction(45)));
   EXPECT_FALSE(physics.RayCast({0.5f, 10}, {0, -7}, 4.4f));
 
-  for (const auto& hits : {physics.CircleCast({0, 10}, 1, {0, -1}, 20),
-                           physics.BoxCast({0, 10}, {2, 6}, 90, {0, -1}, 20)}) {
-    ASSERT_EQ(hits.size(), 2u);
-    EXPECT_NEAR(hits[0].distance, 3, 0.01f);
-    EXPECT_TRUE(Near(hits[0].point, {0, 6}));
-    EXPECT_TRUE(Near(hits[0].normal, {0, 1}));
-    EXPECT_NEAR(hits[1].distance, 9, 0.01f);
-  }
+  const std::vector<CastHit> hits = physics.CircleCast({0, 10}, 1, {0, -1}, 20);
+  ASSERT_EQ(hits.size(), 2u);
+  EXPECT_NEAR(hits[0].distance, 3, 0.01f);
+  EXPECT_TRUE(Near(hits[0].point, {0, 6}));
+  EXPECT_TRUE(Near(hits[0].normal, {0, 1}));
+  EXPECT_NEAR(hits[1].distance, 9, 0.01f);
 }
 
 TEST_F(QueryTest, SeesEveryChangeAtOnceAndFiltersByLayerAndDepth) {

@@ -247,7 +247,6 @@ void ImmediateGui::FeedInput() {
   io.KeyCtrl = input.IsHeld(Key::LeftControl);
   io.KeyAlt = input.IsHeld(Key::LeftAlt);
   if (!input.typedText().empty()) io.AddInputCharactersUTF8(input.typedText().c_str());
-  pointerTaken_ = input.pointerPressed() && Covers(input.pointerPosition());
 }
 
 void ImmediateGui::OnLateFrame() {
