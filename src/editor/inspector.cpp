@@ -1,5 +1,6 @@
 // LevelEditor: the Edit page, with the controls of the selected ball, cup or obstacle.
 
+#include <algorithm>
 #include <cmath>
 
 #include "core/game_globals.h"
@@ -15,6 +16,7 @@
 #include "platform/base/log.h"
 #include "platform/input/input.h"
 #include "platform/ui/immediate/widgets.h"
+#include "play/obstacles/pickups/coin_script.h"
 #include "play/powers/power_type.h"
 
 namespace scoopwell {
@@ -535,7 +537,9 @@ void LevelEditor::SetupKindControls(Obstacle& o) {
       break;
     }
     case ObstacleType::Coin: {
-      const int step = Arrows("coin", fmt::format("{}. coin{}", o.power + 1, o.coinValue()));
+      // The arrows choose the coin's look, which it keeps in `power`.
+      const int step = Arrows(
+          "coin", fmt::format("{}. {}", o.power + 1, NameOf(static_cast<CoinType>(o.power))));
       if (step != 0) {
         o.power = Cycle(o.power, 3, step);
         full();

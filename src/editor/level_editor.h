@@ -103,6 +103,13 @@ class LevelEditor : public ImmediateGui {
   // A tap on a cell's toggle; nothing unless the sand page is open.
   void SandGridTapped(int column, int row, bool on);
 
+  // --- The whole level (level_menus.cpp)
+  // An empty level in place of the open one: same id and zoom, the designer as its creator, every
+  // sand cell on. It is stored in the next frame.
+  void ClearConfirmed();
+  // Asks first, in the shared popup.
+  void ClearPopup();
+
   // --- The camera (editor_camera.cpp): every frame while the editor is on.
   void Zoom();
   void PinchZoom();

@@ -13,6 +13,7 @@
 #include "editor/rating/level_rating_request.h"
 #include "editor/view/editor_view_script.h"
 #include "platform/ui/immediate/widgets.h"
+#include "screens/popups/popup_view.h"
 
 namespace scoopwell {
 namespace {
@@ -116,7 +117,7 @@ void LevelEditor::SetupMiscMenu(bool canClone) {
       WriteLevel();
       UpdateScene(false, false);
       physicsSettingsMode = true;
-      return;
+      return SetupEditor();
     }
     imgui::SameLine();
     if (imgui::Toggle("Hide Frame", levelData->hideFrame)) return UpdateScene(false, false);
@@ -160,6 +161,7 @@ void LevelEditor::SetupMiscMenu(bool canClone) {
     miscMode = false;
     WriteLevel();
     UpdateScene(false, false);
+    SetupEditor();
   }
 }
 
@@ -182,23 +184,35 @@ void LevelEditor::SetupClearPopup() {
   imgui::Space(5);
   if (imgui::Button("Yes", 80)) {
     clearPopupMode = false;
-    GameManager& game = *GameManager::instance;
-    const float zoom = levelData->zoomToFit;
-    auto cleared = std::make_shared<LevelData>();
-    cleared->zoomToFit = zoom;
-    cleared->creator = game.localDB->account().username;
-    cleared->level_id = level_id;
-    game.levelData = cleared;
-    levelData = cleared;
-    ClearSelection();
-    refreshLevelEditor = true;
-    return UpdateScene(true, false);
+    ClearConfirmed();
+    return SetupEditor();
   }
   imgui::SameLine();
   if (imgui::Button("No", 80)) {
     clearPopupMode = false;
     miscMode = true;
   }
+}
+
+void LevelEditor::ClearConfirmed() {
+  GameManager& game = *GameManager::instance;
+  const float zoom = game.levelData ? game.levelData->zoomToFit : kZoomedOut;
+  auto cleared = std::make_shared<LevelData>();
+  cleared->zoomToFit = zoom;
+  cleared->creator = game.localDB->account().username;
+  cleared->level_id = level_id;
+  game.levelData = cleared;
+  levelData = cleared;
+  ClearSelection();
+  miscMode = false;
+  refreshLevelEditor = true;
+  UpdateScene(true, false);
+}
+
+void LevelEditor::ClearPopup() {
+  if (!PopupView::instance) return;
+  PopupView::instance->Setup("Are you sure you want to clear your level?", "", "Yes!", "Cancel",
+                             Bind(this, &LevelEditor::ClearConfirmed));
 }
 
 void LevelEditor::SetupPhysicsSettings() {
@@ -227,6 +241,7 @@ void LevelEditor::SetupPhysicsSettings() {
     physicsSettingsMode = false;
     WriteLevel();
     UpdateScene(false, false);
+    SetupEditor();
   }
 }
 

@@ -11,6 +11,7 @@
 #include "editor/edit_mode_bridge.h"
 #include "editor/level_editor.h"
 #include "editor/rating/level_rating_request.h"
+#include "editor/view/editor_view_script.h"
 #include "platform/base/device.h"
 #include "platform/base/log.h"
 #include "platform/base/parse.h"
@@ -68,6 +69,7 @@ void LevelEditor::PrepareForEditModeAndCheckRestrictions(bool fallback, bool als
   if (!levelData) levelData = game.levelData;
   if (!levelData) return;
   levelData->appVersion = Device::Get().settings().app_version;
+  if (EditorViewScript::instance) EditorViewScript::instance->UpdateGUI(levelData->bannerAd);
 }
 
 void LevelEditor::ReopenForEditing() {

@@ -63,7 +63,7 @@ void LevelEditor::SetupSandPage() {
   imgui::WrappedLabel("Remove or add sand by tapping the boxes.", 330);
   if (imgui::PrimaryButton("Done##sand", 90)) {
     ExitSandMode();
-    return;
+    return SetupEditor();
   }
   imgui::SameLine(120);
   if (imgui::Button("All On")) {

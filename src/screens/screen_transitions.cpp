@@ -130,7 +130,7 @@ bool EnterGameView() {
   Hide<MainView, StartView, LevelCompleteView, ScratchGameView>();
   Show<GameView>();
   HideMenus();
-  Hide<GameOverView>();
+  Hide<GameOverView, AdminSettingsView>();
   UIManager::instance->OnChangeHints();
   SetUpLevelControls(PlayerData::level_id());
   return true;
@@ -138,17 +138,17 @@ bool EnterGameView() {
 
 void EnterLevelEditorMenuView() {
   if (LevelEditor::IsOn()) LevelEditor::instance->LeaveEditor();
-  if (LevelEditorMenu::instance) LevelEditorMenu::instance->Show();
   game().CleanupLevel();
   Hide<MainView, StartView>();
   game().PausePhysics();
   HideMenus();
   HideLevelScreens();
+  Show<LevelEditorMenu>();
   SetBackState(GameState::mainView);
 }
 
 void EnterLevelEditor() {
-  Hide<LevelCompleteView, GameOverView>();
+  Hide<LevelEditorMenu, LevelCompleteView, GameOverView>();
   SetBackState(GameState::levelEditorMenuView);
 }
 

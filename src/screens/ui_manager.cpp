@@ -20,7 +20,9 @@
 #include "rewards/skins/skins_view.h"
 #include "screens/game/game_view.h"
 #include "screens/game/skip_button.h"
+#include "screens/pickers/insane_view.h"
 #include "screens/pickers/level_cell_script.h"
+#include "screens/pickers/stage_view.h"
 #include "screens/popups/popup_view.h"
 #include "screens/results/level_complete_view.h"
 #include "screens/settings/settings_view.h"
@@ -43,6 +45,8 @@ bool IsSaveOfferDue(int solved) {
 
 void PlayTappedLevel(int level_id) {
   Log("Level cell tapped:{}", level_id);
+  if (StageView::instance) StageView::instance->Hide();
+  if (InsaneView::instance) InsaneView::instance->Hide();
   GameManager::instance->SwitchToLevel(level_id, false);
 }
 
@@ -97,13 +101,12 @@ void UIManager::LevelCompleted(int level_id, bool firstTime) {
   const std::optional<LocalDB::Level> level = LocalDB::instance->GetLevelForID(level_id);
   const bool live = level && level->state == LocalDB::LevelState::Live;
   const int solved = live ? CountProgress(*level, firstTime) : 0;
-  ShowResult(level_id);
+  LevelCompleteView::instance->Show(level_id);
   if (firstTime && IsSaveOfferDue(solved)) SettingsView::instance->ShowSaveYourProgressPopup(false);
+  StateDidChange(GameState::levelCompletedView);
 }
 
-void UIManager::MinigameCompleted(int level_id) { ShowResult(level_id); }
-
-void UIManager::ShowResult(int level_id) {
+void UIManager::MinigameCompleted(int level_id) {
   LevelCompleteView::instance->Show(level_id);
   StateDidChange(GameState::levelCompletedView);
 }
@@ -117,22 +120,22 @@ int UIManager::CountProgress(const rows::Level& level, bool firstTime) {
   if (SkinsView::IsOfferDue(solved)) SkinsView::instance->ShowOffer();
   Log("solved {} of {} in picker {}", solved, total, picker);
   if (picker != kMainPicker) return solved;
-  if (firstTime && solved == total) {
-    AllLevelsSolved();
-    QBAnalyticsManager::instance->AllLevelsCompleted(solved, db.GetTotalTimeSpent());
-    db.account().ReportLevelsSolved(solved);
-  }
+  if (firstTime && solved == total) AllLevelsSolved(solved, true);
   HexfoldKit::Get().ShowAppRater();
   return solved;
 }
 
-void UIManager::AllLevelsSolved() {
+void UIManager::AllLevelsSolved(int levels, bool firstTime) {
   const auto localized = LocalizationManager::GetLocalizedValue;
   PopupView::instance->Setup(
       localized("Congrats", "Congratulations"),
       localized("AllLevelsCompleted2",
                 "You have completed all levels! New levels will be added soon."),
       localized("OK", "OK"), std::nullopt, Bind(this, &UIManager::OkTapped), "WellDone");
+  if (!firstTime) return;
+  const LocalDB& db = *LocalDB::instance;
+  QBAnalyticsManager::instance->AllLevelsCompleted(levels, db.GetTotalTimeSpent());
+  db.account().ReportLevelsSolved(levels);
 }
 
 void UIManager::UpdateSolutions(int solutions, bool unlocked) {

@@ -40,7 +40,8 @@ class UIManager : public Component {
 
   void LevelCompleted(int level_id, bool firstTime);
   void MinigameCompleted(int level_id);
-  void AllLevelsSolved();
+  // Shows the popup; the first time also reports it.
+  void AllLevelsSolved(int levels, bool firstTime);
 
   // Where the game camera shows that point, in canvas units from the canvas's pivot.
   Vec2 BoardToCanvas(Vec3 position) const;
@@ -62,7 +63,6 @@ class UIManager : public Component {
  private:
   // Answers how many levels of its picker are solved.
   int CountProgress(const rows::Level& level, bool firstTime);
-  void ShowResult(int level_id);
 };
 
 }  // namespace scoopwell

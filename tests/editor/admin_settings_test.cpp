@@ -69,6 +69,14 @@ TEST_F(AdminSettingsTest, EachOverrideChangesWhatItShould) {
   admin().StepQuality(1);
   EXPECT_EQ(admin().qualityButton->index(), static_cast<int>(Quality::High));
 
+  // The bevel's ">" goes from the default depth to the deepest, "<" back to the next shallower.
+  admin().StepBevel(1);
+  EXPECT_EQ(admin().bevelDepth[admin().bevelDepthButton->index()], 10);
+  admin().StepBevel(-1);
+  admin().StepBevel(-1);
+  EXPECT_EQ(admin().bevelDepth[admin().bevelDepthButton->index()], 5);
+  admin().ResetAllButtonTapped();
+
   // With the interface hidden the editor's window stays away after a restart.
   admin().UIButton->SetChanged(true);
   LevelEditor::instance->HideGUIinPlaymode = true;

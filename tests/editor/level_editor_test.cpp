@@ -3,6 +3,7 @@
 #include "core/camera/camera_script.h"
 #include "core/game_manager.h"
 #include "core/model/level_text.h"
+#include "data/account/account.h"
 #include "data/local_db.h"
 #include "editor/menu/level_editor_menu.h"
 #include "platform/input/input.h"
@@ -89,6 +90,31 @@ TEST_F(LevelEditorTest, TheLevelsStateAndTheDesignersRightsChooseTheMode) {
     editor().PrepareForEditModeAndCheckRestrictions(fallback, false);
     EXPECT_EQ(editor().editorMode, mode) << static_cast<int>(state) << own << admin << fallback;
     db().isAdmin = false;
+  }
+}
+
+TEST_F(LevelEditorTest, ClearingLeavesAnEmptyLevelWithTheSameIdAndZoom) {
+  struct Road {
+    bool throughPopup;
+    const char* script;
+  };
+  for (auto [throughPopup, script] :
+       {Road{false, "tap Misc\nawait Clear 2\ntap Clear\nawait Yes 2\ntap Yes\nwait 0.2"},
+        Road{true, "wait 1.5\ntap ok\nwait 0.2"}}) {
+    OpenLevel();
+    db().account().username = "sandy";
+    game().levelData->zoomToFit = 6;
+    game().levelData->soilItems[3] = false;
+    if (throughPopup) editor().ClearPopup();
+    Drive(script);
+    const LevelData stored = StoredLevel();
+    EXPECT_TRUE(stored.ballItems.empty()) << throughPopup;
+    EXPECT_EQ(stored.level_id, kLevelID) << throughPopup;
+    EXPECT_EQ(stored.zoomToFit, 6) << throughPopup;
+    EXPECT_EQ(stored.creator, "sandy") << throughPopup;
+    EXPECT_TRUE(std::ranges::all_of(stored.soilItems, [](bool on) { return on; })) << throughPopup;
+    // The window goes straight on to the Edit page.
+    EXPECT_THAT(Texts(), Contains("Edit Sand")) << throughPopup;
   }
 }
 

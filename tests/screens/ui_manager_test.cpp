@@ -3,6 +3,8 @@
 #include "core/game_manager.h"
 #include "data/local_db.h"
 #include "data/player_data.h"
+#include "editor/admin/admin_settings_view.h"
+#include "editor/menu/level_editor_menu.h"
 #include "platform/ui/text.h"
 #include "screens/game/game_view.h"
 #include "screens/popups/popup_view.h"
@@ -89,6 +91,17 @@ TEST_F(UIManagerTest, TheCountersShowTheSolutionsLeftUntilThisLevelsIsUnlocked) 
   PlayerData::SetSolutions(6);
   EXPECT_EQ(ui.solutionsLabel->text() + ui.solutionsLabel2->text(), "");
   EXPECT_TRUE(ui.solutionsIcon->active() && ui.solutionsIcon2->active());
+}
+
+TEST_F(UIManagerTest, WindowsOfTheScreenLeftBehindDoNotFollowIntoTheNext) {
+  AdminSettingsView::instance->Show();
+  Drive("tap play");
+  EXPECT_FALSE(AdminSettingsView::instance->shown);
+
+  UIManager::StateDidChange(levelEditorMenuView);
+  EXPECT_TRUE(LevelEditorMenu::instance->menuEnabled);
+  UIManager::StateDidChange(levelEditor);
+  EXPECT_FALSE(LevelEditorMenu::instance->menuEnabled);
 }
 
 }  // namespace

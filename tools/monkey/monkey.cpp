@@ -62,7 +62,7 @@ void Monkey::ChooseSwitches() {
                                   ? TuningValue(player_.OneIn(2))
                                   : TuningValue(player_.AnyOf(kRemoteNumbers));
     options_.settings.tuning[name] = value;
-    std::visit([&](auto v) { laid["tuning"][name] = v; }, value);
+    std::visit([&, &name = name](auto v) { laid["tuning"][name] = v; }, value);
   }
   settingsJson_ = laid.empty() ? "{}" : laid.dump();
   for (const std::string_view name : GameGlobals::SwitchNames()) {

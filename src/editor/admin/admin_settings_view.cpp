@@ -110,7 +110,9 @@ void AdminSettingsView::StepQuality(int step) {
 }
 
 void AdminSettingsView::StepBevel(int step) {
-  Step(*bevelDepthButton, static_cast<int>(bevelDepth.size()), step);
+  // The depths are listed from the default down, the deepest last: ">" walks the list backwards,
+  // so that it leads from the default to 10 and then up again from 1.
+  Step(*bevelDepthButton, static_cast<int>(bevelDepth.size()), -step);
 }
 
 void AdminSettingsView::ResetAllButtonTapped() {

@@ -40,6 +40,7 @@ class LevelMenuPages : public ViewScript {
   void UpdateStagePage();
   // 1 the main stages, 2 the insane ones.
   void StageButtonTapped(int picker_id);
+  using ViewScript::StageButtonTapped;
   void StageForwardButtonTapped();
   void StageBackButtonTapped();
   // Ten stages on, or to the last.

@@ -27,7 +27,7 @@ class Painter {
   };
 
   // What follows shows only inside the rectangle.
-  void SetClip(std::optional<Rect> clip) { clip_ = clip; }
+  void SetClip(std::optional<Rect> clip) { clip_ = std::move(clip); }
 
   // A null texture is plain white. Triangles may wind either way.
   void Triangles(const TexturePtr& texture, std::span<const Vertex> vertices,

@@ -33,6 +33,7 @@ constexpr int kFramesBetweenCountdowns = 10;
 constexpr float kUnlockButtonDelay = 0.25f;
 constexpr float kUnlockButtonInSeconds = 1;
 constexpr float kUnlockButtonOutSeconds = 0.5f;
+constexpr float kHiddenSize = 0.0001f;
 
 LocalDB& db() { return *LocalDB::instance; }
 
@@ -170,8 +171,9 @@ Routine StageScript::ShowUnlock_CR() {
 Routine StageScript::HideUnlock_CR() {
   const float from = unlockButton->scale().x;
   co_await Animate(kUnlockButtonOutSeconds, [&](float t) {
-    unlockButton->SetScale(QBLerp::EaseInOutCubic(from, 0.f, t, kUnlockButtonOutSeconds));
+    unlockButton->SetScale(QBLerp::EaseInOutCubic(from, kHiddenSize, t, kUnlockButtonOutSeconds));
   });
+  unlockButton->SetScale(1);
   unlockButton->SetActive(false);
 }
 

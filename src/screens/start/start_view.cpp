@@ -56,7 +56,7 @@ void StartView::Show() {
   ViewScript::Show();
   ShowWorld(true);
   skinsbutton->SetActive(QBTune::gameGlobalsRemoteTune.skinsShop);
-  if (levelEditorButton) levelEditorButton->SetActive(LevelEditorButtonVisible());
+  ShowLevelEditorButtonForWizards();
   if (!std::exchange(didSetup_, true)) {
     FindCurrentDefaultStageID();
     LookForNewLevels();
@@ -110,9 +110,10 @@ bool StartView::LevelEditorButtonVisible() {
 }
 
 void StartView::ShowLevelEditorButtonForWizards() {
-  if (instance && instance->levelEditorButton) {
-    instance->levelEditorButton->SetActive(LevelEditorButtonVisible());
-  }
+  if (!instance || !instance->levelEditorButton) return;
+  const bool available = LevelEditorButtonVisible();
+  Log("editor available:{}", available ? "True" : "False");
+  instance->levelEditorButton->SetActive(available);
 }
 
 void StartView::LevelEditorButtonTapped() {

@@ -40,7 +40,8 @@ class RendererTest : public SceneFixture {
   }
 
   MeshRenderer& AddSquare(MaterialPtr material, Vec3 at = {}, float side = 6) {
-    return AddModel(scene.top(), "Square", Share(shapes::Quad(Vec2(side))), material, at);
+    return AddModel(scene.top(), "Square", Share(shapes::Quad(Vec2(side))), std::move(material),
+                    at);
   }
 
   Color ColorAt(Vec3 world, const Renderer::Overlay& overlay = {}) {
