@@ -127,6 +127,7 @@ class Node : public Referable {
   // The turn about z, from 0 to 360. Setting it clears the turns about x and y.
   float angle() const { return ToEuler(rotation()).z; }
   void SetAngle(float degrees) { SetRotation(FromEuler({0, 0, degrees})); }
+  float localAngle() const { return ToEuler(localRotation_).z; }
   void SetLocalAngle(float degrees) { SetLocalRotation(FromEuler({0, 0, degrees})); }
 
   // Both at the cost of one.
