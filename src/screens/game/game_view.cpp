@@ -7,7 +7,6 @@
 #include "core/solution/solution_control.h"
 #include "data/analytics/qb_analytics_manager.h"
 #include "data/local_db.h"
-#include "data/localization_manager.h"
 #include "data/player_data.h"
 #include "data/sync/content_sync.h"
 #include "editor/admin/admin_settings_view.h"
@@ -168,17 +167,12 @@ void GameView::SolutionDownloadStarted(int levelID) {
 void GameView::SolutionDownloadFailed(int levelID, bool critical, bool noInternet) {
   if (ShowsDeveloperNotes() && levelID == PlayerData::level_id()) hintDebugText->SetText("F");
   if (!critical) return;
-  const auto localized = LocalizationManager::GetLocalizedValue;
   PopupView::instance->Setup(
-      noInternet ? localized("No internet connection?", "No internet connection?")
-                 : localized("Downloading...", "Downloading..."),
-      noInternet ? localized("Please check your internet connection",
-                             "Please check your internet connection")
-                 : localized("SolutionDownloadFailed",
-                             "Could not download the solution, please check your internet "
-                             "connection and try again"),
-      localized("Try again", "Try again"), localized("Cancel", "Cancel"),
-      Bind(this, &GameView::TryToDownloadSolutionAgainButtonTapped));
+      noInternet ? "No internet connection?" : "Downloading...",
+      noInternet
+          ? "Please check your internet connection"
+          : "Could not download the solution, please check your internet connection and try again",
+      "Try again", "Cancel", Bind(this, &GameView::TryToDownloadSolutionAgainButtonTapped));
 }
 
 void GameView::TryToDownloadSolutionAgainButtonTapped() {
