@@ -78,7 +78,7 @@ TEST_F(QueryTest, FindsABodyWhereverItGoesAndNowhereElse) {
   EXPECT_EQ(physics.OverlapPoint({1000, -2000.9f}), circle);
   EXPECT_EQ(physics.OverlapCircle({1001, -2001}, 3), Colliders{circle});
   EXPECT_EQ(physics.OverlapBox({}, {5000, 5000}, 0), Colliders{circle});
-  EXPECT_EQ(physics.BoxCast({0, 0}, {1, 1}, 0, {1000, -2000}, 1e6f).size(), 1u);
+  EXPECT_EQ(physics.CircleCast({0, 0}, 0.5f, {1000, -2000}, 1e6f).size(), 1u);
 }
 
 }  // namespace
