@@ -226,10 +226,12 @@ void LevelEditor::DrawWindow() {
   const Vec2 screen = Device::Get().screenSize;
   const ImGuiWindow* existing = ImGui::FindWindowByName(kWindowId);
   if (existing && !isTakingScreenshot) windowPos_ = {existing->Pos.x, existing->Pos.y};
-  // The whole window stays on the screen, however far it was dragged.
+  // The whole window stays on the screen, however far it was dragged, and above the controls
+  // under the board and the banner band, so that neither is hidden.
   const float height = existing ? existing->Size.y : kNativeHeight;
+  const float floor = screen.y - EditorViewScript::KeepClearBelow();
   const float lowest = std::min((screen.y - kLowestTop) / frame.scale,
-                                (screen.y - frame.offset.y) / frame.scale - height);
+                                (floor - frame.offset.y) / frame.scale - height);
   windowPos_.y = std::max(0.f, std::min(windowPos_.y, lowest));
   windowPos_.x =
       std::clamp(windowPos_.x, 0.f, std::max(0.f, (screen.x - frame.offset.x) / frame.scale - 60));

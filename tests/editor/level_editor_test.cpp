@@ -6,10 +6,15 @@
 #include "data/account/account.h"
 #include "data/local_db.h"
 #include "editor/menu/level_editor_menu.h"
+#include "editor/view/editor_view_script.h"
+#include "platform/base/device.h"
 #include "platform/input/input.h"
 #include "platform/render/camera.h"
+#include "platform/render/renderer.h"
+#include "platform/ui/rect_transform.h"
 #include "platform/ui/ui.h"
 #include "play/ball/ball_script.h"
+#include "screens/game/undo_button_script.h"
 #include "screens/ui_manager.h"
 #include "support/editor_levels.h"
 #include "support/server_fixture.h"
@@ -63,6 +68,52 @@ TEST_F(LevelEditorTest, AChangeThatWaitsForTheNextWriteIsStoredWhenTheDesignerLe
     Drive(leave);
     EXPECT_FLOAT_EQ(StoredLevel().ballItems[0]->startPos.y, 51) << leave;
     editor().miscMode = false;
+  }
+}
+
+TEST_F(LevelEditorTest, TheWindowLeavesTheUndoButtonAndTheBannerBandInSight) {
+  OpenLevel();
+  ASSERT_TRUE(UndoButtonScript::instance);
+  for (const bool band : {false, true}) {
+    game().levelData->bannerAd = band;
+    EditorViewScript::instance->UpdateGUI(band);
+    Drive("wait 0.2");
+    const Rect undo = RectTransform::Of(UndoButtonScript::instance->node()).ScreenBounds();
+    EXPECT_FALSE(editor().Covers(undo.center())) << "band " << band;
+    EXPECT_FALSE(editor().Covers({undo.max.x, undo.max.y - 1})) << "band " << band;
+    if (!band) continue;
+    const Rect banner = RectTransform::Of(*EditorViewScript::instance->bannerAd).ScreenBounds();
+    for (const float x : {0.1f, 0.5f, 0.9f}) {
+      const Vec2 inside{banner.min.x + x * banner.size().x, banner.max.y - 2};
+      EXPECT_FALSE(editor().Covers(inside)) << "across the band at " << x;
+    }
+  }
+  // The window still shows, just above them.
+  EXPECT_TRUE(editor().Covers({30, EditorViewScript::KeepClearBelow() + 40}));
+}
+
+TEST_F(LevelEditorTest, TheMenuIsCentredOnASkyThatReachesTheScreensEdges) {
+  UIManager::StateDidChange(GameState::levelEditorMenuView);
+  Drive("await \"New Level\" 2");
+  const LevelEditorMenu& menu = *LevelEditorMenu::instance;
+  const Vec2 screen = Device::Get().screenSize;
+  const float row = screen.y / 2;
+  float left = -1, right = -1;
+  for (float x = 0; x < screen.x; ++x) {
+    if (!menu.Covers({x, row})) continue;
+    if (left < 0) left = x;
+    right = x;
+  }
+  ASSERT_GE(left, 0);
+  EXPECT_NEAR(left, screen.x - 1 - right, 2);
+
+  ASSERT_TRUE(driver().Draw());
+  const Bitmap shot = Renderer::Get().Capture();
+  for (const int y : {shot.height() / 10, shot.height() / 2, shot.height() * 9 / 10}) {
+    for (const int x : {0, 2, shot.width() - 1}) {
+      const Pixel sky = shot.at(x, y);
+      EXPECT_LT(int{std::min({sky.r, sky.g, sky.b})}, 0xE0) << "white at " << x << ", " << y;
+    }
   }
 }
 
