@@ -203,6 +203,8 @@ TEST_F(LevelEditorTest, KnobsTurnResizeAndReshapeTheSelectedObstacle) {
     auto record = std::make_shared<Obstacle>();
     record->type = type;
     record->length = 8;
+    // Clear of the window, which keeps to the lower part of the board.
+    record->pos = {20, 40};
     game().levelData->obstacles = {record};
     editor().selectedObstacle = record;
     editor().UpdateScene(true, false);
@@ -277,12 +279,13 @@ TEST_F(LevelEditorTest, ABallBeingDraggedShowsInFrontOfTheSandUnderTheFinger) {
 TEST_F(LevelEditorTest, AltDragsAwayACopyAndControlMovesOnlyAPolygonsOrigin) {
   OpenLevel();
   auto wall = std::make_shared<Obstacle>();
-  wall->pos = {12, 20};
+  // Clear of the window, which keeps to the lower part of the board.
+  wall->pos = {12, 40};
   wall->length = 5;
   wall->rotation = 30;
   auto rock = std::make_shared<Obstacle>();
   rock->type = ObstacleType::Rock;
-  rock->pos = {28, 20};
+  rock->pos = {28, 40};
   rock->path = {{-2, -2}, {2, -2}, {2, 2}, {-2, 2}};
   game().levelData->obstacles = {wall, rock};
   editor().UpdateScene(true, false);
@@ -307,8 +310,8 @@ TEST_F(LevelEditorTest, AltDragsAwayACopyAndControlMovesOnlyAPolygonsOrigin) {
   auto& obstacles = game().levelData->obstacles;
   ASSERT_EQ(obstacles.size(), 3u);
   const std::shared_ptr<Obstacle> copy = obstacles.back();
-  EXPECT_EQ(wall->pos, Vec2(12, 20)) << "the copied wall stays";
-  EXPECT_EQ(copy->pos, Vec2(18, 30)) << "the copy lands on the grid where it was dropped";
+  EXPECT_EQ(wall->pos, Vec2(12, 40)) << "the copied wall stays";
+  EXPECT_EQ(copy->pos, Vec2(18, 50)) << "the copy lands on the grid where it was dropped";
   EXPECT_EQ(copy->length, 5);
   EXPECT_EQ(copy->rotation, 30);
   EXPECT_EQ(editor().selectedObstacle, copy);
@@ -323,9 +326,9 @@ TEST_F(LevelEditorTest, AltDragsAwayACopyAndControlMovesOnlyAPolygonsOrigin) {
   };
   const std::vector<Vec2> outline = corners(*rock);
   drag(rock->pos + Vec2(1, 0), {2, 3}, Key::LeftControl);
-  EXPECT_EQ(rock->pos, Vec2(30, 23));
+  EXPECT_EQ(rock->pos, Vec2(30, 43));
   EXPECT_EQ(corners(*rock), outline) << "the rock stays where it was";
-  EXPECT_EQ(StoredLevel().obstacles.at(1)->pos, Vec2(30, 23));
+  EXPECT_EQ(StoredLevel().obstacles.at(1)->pos, Vec2(30, 43));
 }
 
 TEST_F(LevelEditorTest, EveryKindOpensItsInspectorAndItsKnobs) {
