@@ -78,10 +78,12 @@ void EditorViewScript::UpdateGUI(bool showAd) {
 
 void EditorViewScript::OnLateFrame() {
   if (!bannerAd || !showAd_) return;
-  // The level's picture for the showroom shows the board as players see it.
-  const bool picture = LevelEditor::instance && LevelEditor::instance->isTakingScreenshot;
-  bannerAd->SetActive(!picture);
-  if (active && !picture) PlaceBanner();
+  // The level's picture for the showroom shows the board as players see it. The sand page's
+  // cells cover the whole board, and the band would lie over the lowest of them.
+  const LevelEditor* editor = LevelEditor::instance.get();
+  const bool hidden = editor && (editor->isTakingScreenshot || editor->editSandMode);
+  bannerAd->SetActive(!hidden);
+  if (active && !hidden) PlaceBanner();
 }
 
 void EditorViewScript::PlaceBanner() {
