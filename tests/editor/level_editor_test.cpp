@@ -1,6 +1,7 @@
 #include "editor/level_editor.h"
 
 #include "core/camera/camera_script.h"
+#include "core/game_globals.h"
 #include "core/game_manager.h"
 #include "core/model/level_text.h"
 #include "data/account/account.h"
@@ -114,6 +115,19 @@ TEST_F(LevelEditorTest, TheMenuIsCentredOnASkyThatReachesTheScreensEdges) {
       const Pixel sky = shot.at(x, y);
       EXPECT_LT(int{std::min({sky.r, sky.g, sky.b})}, 0xE0) << "white at " << x << ", " << y;
     }
+  }
+}
+
+TEST_F(LevelEditorTest, TheMenusCanvasFormStandsOnTheDaysSky) {
+  GameGlobals::levelEditorUI = true;
+  UIManager::StateDidChange(GameState::levelEditorMenuView);
+  Drive("await new-level 2\nwait 1");
+  GameGlobals::levelEditorUI = false;
+  ASSERT_TRUE(driver().Draw());
+  const Bitmap shot = Renderer::Get().Capture();
+  for (const int x : {2, shot.width() - 3}) {
+    const Pixel sky = shot.at(x, shot.height() / 10);
+    EXPECT_GT(int{sky.b}, sky.r + 40) << "no sky at " << x;
   }
 }
 
