@@ -320,7 +320,11 @@ void BuildLevelMenuPages(Node& node) {
   pages.disclaimerPage = &AddBox(panel, "DisclaimerPage");
   AddLabel(*pages.disclaimerPage, std::string(LevelEditorMenu::kDisclaimer),
            at::Top({300, 200}, 70));
-  pages.disclaimerButton = &AddToggle(*pages.disclaimerPage, "accept", at::Top({44, 44}, 290));
+  // The box says what ticking it means, as the window's form does.
+  Node& accept = AddRow(*pages.disclaimerPage, "Accept", at::Top({190, 44}, 290), 12);
+  pages.disclaimerButton = &AddToggle(accept, "accept", at::Center({44, 44}));
+  AddLabel(accept, "I accept", at::Center({134, 44}),
+           kBody.Colored(palette::kBrown).Aligned(Align::Left));
   pages.disclaimerButton->changed.Subscribe(&pages, &LevelMenuPages::ToggleDisclaimer);
   pages.acceptButton =
       &AddButton(*pages.disclaimerPage, "ok", at::Top({200, 52}, 350), {kPrimary, Localized("OK")});
