@@ -29,8 +29,10 @@ constexpr float kHeadingHeight = 26;
 constexpr float kMarkSize = 26;
 constexpr Vec2 kTabSize{77, 44};
 constexpr float kTabSpacing = 4;
-// One size for every tab's name, small enough for the longest on one line.
+// One size for every tab's name, small enough for the longest on one line; larger when only the
+// two wide tabs show.
 constexpr float kTabTextSize = 13;
+constexpr float kWideTabTextSize = 17;
 constexpr float kTabTextMargin = 4;
 // How far the fast-forward button goes.
 constexpr int kStageLeap = 10;
@@ -169,6 +171,7 @@ void LevelMenuPages::SetupLevelMenuPage() {
     each.button->node().SetActive(offered);
     const float width = admin ? kTabSize.x : 2 * kTabSize.x + kTabSpacing;
     each.button->node().Get<RectTransform>()->SetSize({width, kTabSize.y});
+    each.button->label->style.size = admin ? kTabTextSize : kWideTabTextSize;
     MarkChosen(*each.button, current);
     each.page->SetActive(current);
     if (current) activeLayout = each.layout;
@@ -347,7 +350,6 @@ void BuildLevelMenuPages(Node& node) {
   const auto addTab = [&](const char* name, const char* text, void (LevelMenuPages::*tapped)()) {
     ButtonScript& tab = AddChoice(tabs, name, kTabSize, text);
     tab.OnClick(&pages, tapped);
-    tab.label->style.size = kTabTextSize;
     tab.label->style.wrap = false;
     RectTransform::Of(tab.label->node())
         .SetPlacement(at::Fill(kTabTextMargin, 1, kTabTextMargin, 2));
