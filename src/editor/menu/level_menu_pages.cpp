@@ -388,7 +388,7 @@ void BuildLevelMenuPages(Node& node) {
   AddIconButton(browse, "stage-back", at::Center({44, 40}), "Back", kQuiet)
       .OnClick(&pages, &LevelMenuPages::StageBackButtonTapped);
   pages.stageNameLabel = &AddLabel(browse, "", at::Center({150, 40}));
-  AddIconButton(browse, "stage-forward", at::Center({44, 40}), "Play", kQuiet)
+  AddIconButton(browse, "stage-forward", at::Center({44, 40}), "Forward", kQuiet)
       .OnClick(&pages, &LevelMenuPages::StageForwardButtonTapped);
   AddIconButton(browse, "stage-fast-forward", at::Center({44, 40}), "FastForward", kQuiet)
       .OnClick(&pages, &LevelMenuPages::StageFastForwardButtonTapped);
