@@ -379,20 +379,20 @@ void BuildLevelMenuPages(Node& node) {
   addNewLevel(*pages.showroomPage);
 
   pages.allStagesPage = &AddBox(*pages.levelMenuPage, "AllStagesPage");
-  Node& pickers = AddRow(*pages.allStagesPage, "Pickers", at::Top({300, 40}, 116), 8);
-  pages.defaultStageButton = &AddChoice(pickers, "default-stages", {146, 40}, "Default");
+  Node& pickers = AddRow(*pages.allStagesPage, "Pickers", at::Top({300, 44}, 114), 8);
+  pages.defaultStageButton = &AddChoice(pickers, "default-stages", {146, 44}, "Default");
   pages.defaultStageButton->OnClick(&pages, [&pages] { pages.StageButtonTapped(1); });
-  pages.insaneStageButton = &AddChoice(pickers, "insane-stages", {146, 40}, "Insane");
+  pages.insaneStageButton = &AddChoice(pickers, "insane-stages", {146, 44}, "Insane");
   pages.insaneStageButton->OnClick(&pages, [&pages] { pages.StageButtonTapped(2); });
-  Node& browse = AddRow(*pages.allStagesPage, "Browse", at::Top({300, 40}, 162), 6);
-  AddIconButton(browse, "stage-back", at::Center({44, 40}), "Back", kQuiet)
+  Node& browse = AddRow(*pages.allStagesPage, "Browse", at::Top({300, 44}, 162), 6);
+  AddIconButton(browse, "stage-back", at::Center({44, 44}), "Back", kQuiet)
       .OnClick(&pages, &LevelMenuPages::StageBackButtonTapped);
-  pages.stageNameLabel = &AddLabel(browse, "", at::Center({150, 40}));
-  AddIconButton(browse, "stage-forward", at::Center({44, 40}), "Forward", kQuiet)
+  pages.stageNameLabel = &AddLabel(browse, "", at::Center({150, 44}));
+  AddIconButton(browse, "stage-forward", at::Center({44, 44}), "Forward", kQuiet)
       .OnClick(&pages, &LevelMenuPages::StageForwardButtonTapped);
-  AddIconButton(browse, "stage-fast-forward", at::Center({44, 40}), "FastForward", kQuiet)
+  AddIconButton(browse, "stage-fast-forward", at::Center({44, 44}), "FastForward", kQuiet)
       .OnClick(&pages, &LevelMenuPages::StageFastForwardButtonTapped);
-  pages.allStagesLayout = addList(*pages.allStagesPage, 210, 260);
+  pages.allStagesLayout = addList(*pages.allStagesPage, 212, 258);
   pages.downloadButton =
       &AddButton(*pages.allStagesPage, "download", at::Bottom({200, 52}, 76), {kPlain, "Download"});
   pages.downloadButton->OnClick(&pages, &LevelMenuPages::DownloadButtonTapped);
