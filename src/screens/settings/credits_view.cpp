@@ -6,6 +6,7 @@
 #include "data/local_db.h"
 #include "data/localization_manager.h"
 #include "data/player_data.h"
+#include "data/text_forms.h"
 #include "platform/base/time.h"
 #include "platform/scene/node.h"
 #include "platform/ui/canvas.h"
@@ -26,6 +27,7 @@ constexpr std::string_view kGreen = "#6ED85F";
 constexpr std::string_view kYellow = "#FFD60C";
 constexpr std::string_view kBlue = "#8FD6FF";
 constexpr std::string_view kGrey = "#C0C0C0";
+constexpr char kDesignersAddress[] = "levels@scoopwell.example";
 
 std::string Colored(std::string_view color, std::string_view lines) {
   return fmt::format("<color={}>{}</color>\n", color, lines);
@@ -35,11 +37,11 @@ std::string Block(std::string_view heading, std::string_view color, std::string_
   return fmt::format("<b>{}</b>\n{}\n", heading, Colored(color, lines));
 }
 
-// The headings and the lines about people are in the player's language; the names are not.
-std::string Translated(const std::string& text) {
-  return LocalizationManager::GetLocalizedValue(text, text);
+std::string Translated(std::string_view english) {
+  return LocalizationManager::GetLocalizedValue(english, english);
 }
 
+// Names of people, programs and typefaces stay as they are in every language.
 std::string CreditsText(bool invitesDesigners) {
   std::string text = "\n\n\n\n" + Block(Translated("PRODUCTION TEAM"), kGreen,
                                         Translated("The Scoop Well contributors"));
@@ -48,15 +50,15 @@ std::string CreditsText(bool invitesDesigners) {
         Block(Translated("LEVEL DESIGNERS"), kYellow, Translated("Everyone who sent us a level"));
   }
   text += Block(Translated("TESTERS"), kYellow,
-                Translated("Everyone who dug a hole and told us what fell in"));
+                Translated("Everyone who dug a hole\nand told us what fell in"));
   text += Block(Translated("LIBRARIES"), kBlue,
                 "Box2D\nClipper\nDear ImGui\n{fmt} and spdlog\nCLI11\nGLM\nJSON for Modern C++\n"
                 "libcurl\nOpenAL Soft\nOpenSSL\nSDL\nSQLite\nzlib");
   text += Block(Translated("FONTS AND FLAGS"), kBlue,
                 "Quicksand\nComfortaa\nWenQuanYi Micro Hei\nFamFamFam");
   if (invitesDesigners) {
-    text += Colored(kYellow, Translated("Interested in helping us build new levels? Write to:") +
-                                 "\nlevels@scoopwell.example");
+    text += Colored(kYellow, Translated("Interested in helping us building new levels?") + "\n" +
+                                 FormatText(Translated("Write to {0}"), {kDesignersAddress}));
   }
   return text + "\n\n" + Colored(kGrey, Translated("Thank you for playing!"));
 }
