@@ -24,7 +24,7 @@ class LevelEditorMenu : public ImmediateGui {
 
   static constexpr std::string_view kDisclaimer =
       "I accept that all content created with this will be the property of Quillbrook Studio "
-      "with no claim of compensation or intellectuall property rights from the users of the "
+      "with no claim of compensation or intellectual property rights from the users of the "
       "editor.";
 
   void Show();
