@@ -24,10 +24,12 @@ TEST_F(EditWireframeTest, WhereTheEditorDrawsNoHandlesEachObstacleIsBoxedWhileEd
       EXPECT_EQ(boxes, handles ? 0 : 1) << i << (handles ? " with" : " without") << " handles";
     }
     if (!handles) {
-      const Node& door = *thing(0).node().Find("wireframe");
-      EXPECT_EQ(door.scale(), Vec3(8.5f, 1.6f, 10));
-      EXPECT_EQ(door.localPosition(), Vec3(-4, 0, 0)) << "over the door, which hangs from its end";
-      EXPECT_EQ(thing(2).node().Find("wireframe")->localPosition(), Vec3(0, 1, 0));
+      const Node* door = thing(0).node().Find("wireframe");
+      const Node* bumper = thing(2).node().Find("wireframe");
+      ASSERT_TRUE(door && bumper);
+      EXPECT_EQ(door->scale(), Vec3(8.5f, 1.6f, 10));
+      EXPECT_EQ(door->localPosition(), Vec3(-4, 0, 0)) << "over the door, which hangs from its end";
+      EXPECT_EQ(bumper->localPosition(), Vec3(0, 1, 0));
     }
     for (int i = 0; i < 3; ++i) {
       thing(i).EditModeEnded();
