@@ -6,6 +6,7 @@
 #include "editor/admin/admin_settings_view.h"
 #include "editor/level_editor.h"
 #include "platform/storage/preferences.h"
+#include "platform/ui/ui.h"
 #include "support/game_fixture.h"
 
 namespace scoopwell {
@@ -109,6 +110,27 @@ TEST_F(AdminSettingsTest, AStoredEntryOutsideItsListCountsAsTheFirst) {
   Preferences::Get().SetInt("adminQualityIndex", 7);
   Drive("relaunch\nwait 1");
   EXPECT_EQ(OptimizeFPS::instance->quality, Quality::High);
+}
+
+// The window is drawn as large as the screen's width allows, but never taller than the screen: on
+// a tablet its last rows and its Close button were once out of reach.
+TEST_F(AdminSettingsTest, TheWholeWindowIsInReachOnEachScreen) {
+  for (const Vec2& size : {Vec2{390, 844}, Vec2{540, 1170}, Vec2{768, 1024}}) {
+    Quit();
+    options.size = size;
+    Launch();
+    Drive("wait 2");
+    game().localDB->isAdmin = true;
+    Drive("tap settings\nawait admin 3\ntap admin\nwait 0.5");
+    const std::vector<ControlInfo> controls = Ui::Get().Controls();
+    for (const char* row : {"quality >", "Close"}) {
+      EXPECT_TRUE(
+          std::ranges::any_of(controls, [&](const ControlInfo& c) { return c.name == row; }))
+          << row << " at " << size.x << "x" << size.y;
+    }
+    Drive("tap Close\nwait 0.5");
+    EXPECT_FALSE(admin().shown) << size.x << "x" << size.y;
+  }
 }
 
 }  // namespace

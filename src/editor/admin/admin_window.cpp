@@ -19,6 +19,9 @@ namespace {
 
 constexpr float kWindowWidth = 350;
 constexpr float kLabelWidth = 150;
+// Room kept above the window for the screen's own top bar, and below it, in window units.
+constexpr float kTopMargin = 60;
+constexpr float kBottomMargin = 20;
 
 std::string QualityName(Quality quality) {
   switch (quality) {
@@ -101,11 +104,16 @@ void AdminSettingsView::SetupColorRow(const char* label, AdminButtonScript& butt
 void AdminSettingsView::Build() {
   if (!shown) return;
   const Vec2 screen = Device::Get().screenSize;
+  // As large as the width allows, but small enough that every row and Close fit below the top
+  // margin without scrolling: the rows' height is the one measured in the last frame.
   frame.scale = std::min(screen.x / (kWindowWidth + 20), 3.f);
+  if (contentHeight_ > 0) {
+    frame.scale = std::min(frame.scale, screen.y / (contentHeight_ + kTopMargin + kBottomMargin));
+  }
   frame.offset = {0, 0};
-  ImGui::SetNextWindowPos({10, 60}, ImGuiCond_Always);
-  ImGui::SetNextWindowSizeConstraints({kWindowWidth, 100},
-                                      {kWindowWidth, screen.y / frame.scale - 80});
+  ImGui::SetNextWindowPos({10, kTopMargin}, ImGuiCond_Always);
+  ImGui::SetNextWindowSizeConstraints(
+      {kWindowWidth, 100}, {kWindowWidth, screen.y / frame.scale - kTopMargin - kBottomMargin});
   ImGui::Begin("Look overrides###Admin", nullptr,
                ImGuiWindowFlags_NoCollapse | ImGuiWindowFlags_AlwaysAutoResize |
                    ImGuiWindowFlags_NoMove | ImGuiWindowFlags_NoSavedSettings);
@@ -160,6 +168,8 @@ void AdminSettingsView::Build() {
       GameManager::instance->RestartLevel();
     }
   }
+  // In the window's own units, scrolled or not, with the padding below the last row.
+  contentHeight_ = ImGui::GetCursorPosY() + ImGui::GetStyle().WindowPadding.y;
   ImGui::End();
 }
 
