@@ -154,7 +154,7 @@ int Run(int argc, char** argv) {
   }
   const Options& played = monkey.options();
   fmt::print(
-      "seed {}: {} moves, {} times home, {}x{}{}{}, a {}, {}, {} controls tapped, screens {}\n",
+      "seed {}: {} moves, {} times home, {}x{}{}{}, as {}, {}, {} controls tapped, screens {}\n",
       seed, monkey.stepsPlayed(), monkey.burstsPlayed(), played.size.x, played.size.y,
       played.settings.development ? " dev" : "", server ? " server" : "", monkey.roleName(),
       monkey.settingsJson(), monkey.controlsTapped(), fmt::join(monkey.screensSeen(), " "));

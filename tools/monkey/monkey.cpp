@@ -122,7 +122,9 @@ std::optional<std::string> Monkey::Play(const Limits& limits) {
     if (auto failure = Step(line)) return failure;
   }
   while (stepsPlayed_ < limits.moves) {
-    for (int burst = 1 + player_.Below(limits.longestBurst); burst > 0; --burst) {
+    // A designer's work is deeper than a player's round: longer bursts before the walk home.
+    const int longest = limits.longestBurst * (role_ == RandomPlayer::Role::player ? 1 : 2);
+    for (int burst = 1 + player_.Below(longest); burst > 0; --burst) {
       if (auto failure = Move(player_.NextMove())) return failure;
     }
     if (auto failure = WalkHome(limits)) return failure;
