@@ -1,5 +1,5 @@
-// The random player: the way back to the start screen that its runs rely on, and runs that repeat,
-// so that a failed seed can be played again.
+// The random player: the way back to the start screen that its runs rely on, runs that repeat, so
+// that a failed seed can be played again, and the server that some runs play against.
 #include "monkey/monkey.h"
 
 #include <arpa/inet.h>

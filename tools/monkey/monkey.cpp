@@ -3,6 +3,7 @@
 #include <fmt/ranges.h>
 
 #include <nlohmann/json.hpp>
+#include <stdexcept>
 
 #include "core/game_globals.h"
 #include "core/qb_tune.h"
@@ -196,7 +197,12 @@ void Monkey::TroubleServer() {
   if (!player_.OneIn(kMovesBetweenTroubles)) return;
   if (!server_->up()) {
     Note("# server start");
-    server_->Start();
+    try {
+      server_->Start();
+    } catch (const std::runtime_error& failure) {
+      // Its port may still be held for a moment: the server stays down and is tried again later.
+      Note(fmt::format("# {}", failure.what()));
+    }
   } else if (player_.OneIn(2)) {
     Note("# server pause");
     server_->Pause();
