@@ -12,7 +12,7 @@ const Template* PrefabManager::getPrefab(std::string_view name) {
 Node* PrefabManager::GetInstance(std::string_view name, Node* parent,
                                  std::optional<Vec3> position) {
   const Template* prefab = getPrefab(name);
-  return prefab ? &prefab->Instantiate(parent, position) : nullptr;
+  return prefab ? &prefab->Instantiate(parent, std::move(position)) : nullptr;
 }
 
 Node* PrefabManager::GetPooledInstance(std::string_view name) {

@@ -6,6 +6,7 @@
 #include "data/account/account.h"
 #include "data/analytics/qb_analytics_manager.h"
 #include "data/local_db.h"
+#include "data/localization_manager.h"
 #include "platform/base/date_time.h"
 #include "platform/services/game_services.h"
 #include "platform/services/hexfold_kit.h"
@@ -46,9 +47,12 @@ bool SignInReminder::ShouldAskToAuthenticate() {
       db.GetAppConfigInt("gpgs", 1) == 0 || !IsReminderDue()) {
     return false;
   }
+  const auto localized = LocalizationManager::GetLocalizedValue;
   PopupView::instance->Setup(
-      "SAVE YOUR PROGRESS",
-      "Log in to Google Play Games to make sure your level progress is saved.", "OK", "Later",
+      localized("SaveProgress.title", "SAVE YOUR PROGRESS"),
+      localized("SaveProgress.body",
+                "Log in to Google Play Games to make sure your level progress is saved."),
+      localized("OK", "OK"), localized("Later.button", "Later"),
       Bind(this, &SignInReminder::GPGSLogin), {}, Bind(this, &SignInReminder::GPGSLater));
   return true;
 }

@@ -8,7 +8,7 @@ namespace scoopwell {
 
 std::string LocalizationManager::GetCurrentDeviceLanguageCode() {
   const std::string locale = Device::Get().language();
-  const std::string language = locale.substr(0, locale.find('_'));
+  std::string language = locale.substr(0, locale.find('_'));
   if (language == "zh") {
     for (const char* traditional : {"zh_hant", "zh_tw", "zh_hk", "zh_mo"}) {
       if (locale.starts_with(traditional)) return "zh-Hant";

@@ -171,8 +171,10 @@ Vec2 LevelEditor::FindFreePos(int tries, Vec2 pos, float radius) const {
   RandomSequence& random = Chance::Get();
   const int a = random.Range(-2, 3);
   const int b = random.Range(-2, 3);
-  Vec2 candidate{pos.x + static_cast<float>((tries * a) / 3),
-                 pos.y + static_cast<float>((tries * b) / 3)};
+  // Whole units, cut towards 0: the first two tries stay on the spot.
+  const int jitterX = (tries * a) / 3;
+  const int jitterY = (tries * b) / 3;
+  Vec2 candidate{pos.x + static_cast<float>(jitterX), pos.y + static_cast<float>(jitterY)};
   const bool zoomedIn = levelData && levelData->zoomToFit == 6;
   candidate.x = std::clamp(candidate.x, zoomedIn ? 10.f : 5.f, zoomedIn ? 30.f : 35.f);
   candidate.y = std::clamp(candidate.y, zoomedIn ? 4.f : 5.f, zoomedIn ? 58.f : 68.f);

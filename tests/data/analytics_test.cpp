@@ -80,6 +80,7 @@ TEST_F(AnalyticsTest, DaysTurnAtMidnightAndEachIsReportedOnce) {
 TEST_F(AnalyticsTest, ANewDayBringsOneSolutionAndMovesTheLeaderboardEvenWithoutConsent) {
   Quit();
   UseSettings(R"({"privacy_consent_applies": true})");
+  options.settings.language = "de";
   Launch();
   Drive("set dailyFreeSolutions true");
   PlayerData::SetXP(1'000'000);
@@ -98,7 +99,7 @@ TEST_F(AnalyticsTest, ANewDayBringsOneSolutionAndMovesTheLeaderboardEvenWithoutC
   EXPECT_THAT(CountDayAt("2026-03-06 12:00:00"), IsEmpty());
   EXPECT_EQ(PlayerData::solutions(), solutions + 1);
   EXPECT_NE(AllScores(), before);
-  Drive("wait 1\nexpect texts has \"Free Solution!\"\nexpect missing/count = 0");
+  Drive("wait 1\nexpect texts has \"Gratis-Lösung!\"\nexpect missing/count = 0");
 }
 
 TEST_F(AnalyticsTest, PlayIsReportedAsPairedStartsAndFinishes) {

@@ -2,6 +2,7 @@
 // the same placeholders, and in characters that the packaged fonts can draw. The keys are read from
 // the sources, so a key added there without a row fails here, naming the key and the file to add
 // it to.
+#include <fmt/format.h>
 #include <gmock/gmock.h>
 
 #include <filesystem>

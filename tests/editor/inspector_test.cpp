@@ -64,7 +64,7 @@ class InspectorTest : public GameFixture {
     Drive("wait 0.5");
   }
 
-  std::shared_ptr<Obstacle> Select(Obstacle record) {
+  std::shared_ptr<Obstacle> Select(const Obstacle& record) {
     auto selected = std::make_shared<Obstacle>(record);
     game().levelData->obstacles = {selected};
     editor().selectedObstacle = selected;
@@ -189,12 +189,13 @@ TEST_F(InspectorTest, ARotationBeyondItsRowsRangeComesBackByOneSpan) {
     float max;
     float kept;
   };
-  for (auto [rotation, min, max, kept] : {Case{200, -180, 180, -160}, Case{-200, -180, 180, 160},
-                                          Case{180, -180, 180, 180}, Case{400, 0, 360, 40}}) {
+  for (auto [rotation, least, most, kept] : {Case{200, -180, 180, -160}, Case{-200, -180, 180, 160},
+                                             Case{180, -180, 180, 180}, Case{400, 0, 360, 40}}) {
     Obstacle wall;
     wall.rotation = rotation;
     auto selected = Select(wall);
-    RowsPanel& panel = Panel([&] { editor().SelectRotation(min, max, 1); });
+    RowsPanel& panel =
+        Panel([&, min = least, max = most] { editor().SelectRotation(min, max, 1); });
     EXPECT_FLOAT_EQ(selected->rotation, kept) << rotation;
     EXPECT_THAT(Texts(), Contains(fmt::format("Rotation: {:g}", kept))) << rotation;
     panel.node().Destroy();
@@ -291,7 +292,7 @@ TEST_F(InspectorTest, ThePositionRowFollowsTheOutlinePointLastDragged) {
   EXPECT_NE(point, ground.pos);
 }
 
-TEST_F(InspectorTest, ACoinsArrowsStepItsTypeAndTheLabelNamesIt) {
+TEST_F(InspectorTest, ACoinsArrowsStepItsTypeAndItPaysWhatItShows) {
   OpenLevel();
   Obstacle record;
   record.type = ObstacleType::Coin;
@@ -299,12 +300,13 @@ TEST_F(InspectorTest, ACoinsArrowsStepItsTypeAndTheLabelNamesIt) {
   EXPECT_THAT(Texts(), Contains("1. coin10"));
   Drive("tap \"coin >\"\nwait 0.1");
   EXPECT_EQ(coin->power, 1);
+  EXPECT_EQ(coin->coinValue(), 25);
   EXPECT_THAT(Texts(), Contains("2. coin25"));
-  // From the first type back round to the last; the colour index is the level's own.
+  // From the first type back round to the last.
   Drive("tap \"coin <\"\nwait 0.1\ntap \"coin <\"\nwait 0.1");
   EXPECT_EQ(coin->power, 2);
+  EXPECT_EQ(coin->coinValue(), 50);
   EXPECT_THAT(Texts(), Contains("3. coin50"));
-  EXPECT_EQ(coin->colorIndex, 0);
 }
 
 TEST_F(InspectorTest, ChangingACupsKindLeavesItsColour) {

@@ -1,6 +1,7 @@
 #include "editor/level_editor.h"
 
 #include "core/camera/camera_script.h"
+#include "core/game_globals.h"
 #include "core/game_manager.h"
 #include "core/model/level_text.h"
 #include "data/account/account.h"
@@ -8,8 +9,12 @@
 #include "editor/menu/level_editor_menu.h"
 #include "platform/input/input.h"
 #include "platform/render/camera.h"
+#include "platform/storage/preferences.h"
+#include "platform/ui/canvas.h"
 #include "platform/ui/ui.h"
 #include "play/ball/ball_script.h"
+#include "screens/game/game_view.h"
+#include "screens/game/level_plate_script.h"
 #include "screens/ui_manager.h"
 #include "support/editor_levels.h"
 #include "support/server_fixture.h"
@@ -308,6 +313,24 @@ TEST_F(LevelEditorTest, EveryKindOpensItsInspectorAndItsKnobs) {
   }
 }
 
+TEST_F(LevelEditorTest, TheLevelPlateStaysAwayWhileTheEditorIsOn) {
+  const CanvasGroup& plate = *GameView::instance->levelPlate->canvasGroup;
+  float brightest = 0;
+  const auto watch = [&](const std::string& step) {
+    Drive(step);
+    for (int frame = 0; frame < 150; ++frame) {
+      Drive("wait 0.016");
+      brightest = std::max(brightest, plate.alpha);
+    }
+  };
+  OpenLevel();
+  watch("wait 0");
+  watch("await Play 2\ntap Play");
+  watch("tap restart");
+  EXPECT_EQ(brightest, 0);
+  EXPECT_FALSE(GameView::instance->levelPlate->isShowing);
+}
+
 TEST_F(LevelEditorTest, AnUploadThatFailsChangesNothingAndCanBeTriedAgain) {
   OpenLevel();
   server().Execute("UPDATE User SET admin_level = 0 WHERE id = ?", std::stoi(designer_));
@@ -329,6 +352,32 @@ TEST_F(LevelEditorTest, AnUploadThatFailsChangesNothingAndCanBeTriedAgain) {
   RunUntil([] { return !editor().isUploading; });
   EXPECT_FALSE(editor().uploadProblem.empty());
   EXPECT_EQ(db().GetLevelForID(kLevelID)->uploaded, 0);
+}
+
+TEST_F(LevelEditorTest, ANewLevelThatFailsEndsTheWaitAndSaysSo) {
+  Preferences::Get().SetInt("accepted_disclaimer", 1);
+  // A server that refuses the designer, then none at all; in the window and in the canvas pages.
+  server().Execute("UPDATE User SET admin_level = 0 WHERE id = ?", std::stoi(designer_));
+  struct Case {
+    bool reachable;
+    bool canvas;
+  };
+  for (auto [reachable, canvas] :
+       {Case{true, false}, Case{true, true}, Case{false, false}, Case{false, true}}) {
+    SCOPED_TRACE(fmt::format("reachable {} canvas {}", reachable, canvas));
+    if (!reachable) StopServer();
+    GameGlobals::levelEditorUI = canvas;
+    const std::string button = canvas ? "new-level" : "\"New Level\"";
+    UIManager::StateDidChange(GameState::mainView);
+    UIManager::StateDidChange(GameState::levelEditorMenuView);
+    Drive(fmt::format("wait 0.3\nawait {0} 5\ntap {0}", button));
+    RunUntil([] { return !LevelEditorMenu::instance->creatingLevel; });
+    Drive(fmt::format("await {} 2", button));
+    EXPECT_THAT(Texts(), Not(Contains("Creating your level...")));
+    EXPECT_THAT(Texts(), Contains(LevelEditorMenu::instance->problem));
+    EXPECT_FALSE(LevelEditorMenu::instance->problem.empty());
+    EXPECT_EQ(UIManager::state, GameState::levelEditorMenuView);
+  }
 }
 
 TEST_F(LevelEditorTest, AFailedSignInLetsTheDesignerTryAgainAndKeepsNoPassword) {

@@ -2,6 +2,7 @@
 // under the sanitizers. `--gtest_shuffle --gtest_repeat=N` plays other levels in each round.
 #include <fmt/core.h>
 
+#include <algorithm>
 #include <random>
 
 #include "core/obstacles/obstacle_setup.h"
@@ -76,8 +77,8 @@ class RandomLevelsTest : public LevelFixture, public testing::WithParamInterface
       obstacles.push_back(obstacle);
     }
     // Piles of sand first, so that they bury nothing.
-    std::ranges::stable_partition(
-        obstacles, [](const Obstacle& o) { return o.type == Sand || o.type == ScratchBox; });
+    std::stable_partition(obstacles.begin(), obstacles.end(),
+                          [](const Obstacle& o) { return o.type == Sand || o.type == ScratchBox; });
     LevelData level = LevelWith(balls, obstacles);
     level.zoomToFit = 8;
     if (OneIn(5)) level.extraRows = 2;

@@ -270,20 +270,30 @@ TEST_F(LadderTest, AWaitingPrizeSendsThePlayerToTheLadderOnlyUntilItHasBeenSeen)
   struct Case {
     const char* tuning;
     int seen;
+    int level_id;
     bool exits;
+    bool toLadder;
   };
   LocalDB& db = *GameManager::instance->localDB;
-  for (const Case& c : {Case{"set XPLadder false", 0, false}, Case{"set XPLadder true", 1, false},
-                        Case{"set XPLadder true", 0, true}}) {
+  // 1015 ends the first stage, which sends the player back to the start screen in any case.
+  for (const Case& c : {Case{"set XPLadder false", 0, 1000, false, false},
+                        Case{"set XPLadder true", 1, 1000, false, false},
+                        Case{"set XPLadder true", 0, 1000, true, true},
+                        Case{"set XPLadder false", 0, 1015, true, false},
+                        Case{"set XPLadder true", 0, 1015, true, true}}) {
     Drive(c.tuning);
     SetProgress(100, 0, 0);
     Preferences::Get().SetInt(RewardLadderView::kSeenKey, c.seen);
-    Drive("level 1000\nwait 0.5");
+    Drive("level " + std::to_string(c.level_id) + "\nwait 0.5");
     PlayerData::nextLevelInfo.reset();
     StartView::instance->showLadderPopup = false;
-    ASSERT_FALSE(db.GetRewardForLevel(1001));
-    EXPECT_EQ(GameManager::instance->CheckExitToStartView(true), c.exits) << c.tuning << c.seen;
-    EXPECT_EQ(StartView::instance->showLadderPopup, c.exits) << c.tuning << c.seen;
+    const auto next = db.FindNextLevelInfo(c.level_id, true);
+    ASSERT_TRUE(next);
+    ASSERT_FALSE(db.GetRewardForLevel(next->level_id));
+    ASSERT_EQ(next->stageWillBeUnlocked, c.level_id == 1015);
+    EXPECT_EQ(GameManager::instance->CheckExitToStartView(true), c.exits)
+        << c.tuning << c.seen << c.level_id;
+    EXPECT_EQ(StartView::instance->showLadderPopup, c.toLadder) << c.tuning << c.seen << c.level_id;
   }
   StartView::instance->showLadderPopup = false;
   // Seeing the ladder with a prize waiting is enough, for this prize and every later one.

@@ -69,6 +69,17 @@ TEST_F(SkinShopTest, APagesLastSkinComesAtOnceAndAFullPageCostsNothing) {
   EXPECT_EQ(PlayerData::coins(), 650);
 }
 
+TEST_F(SkinShopTest, AltTapsGrantSkinsAndCoinsOnlyInADevelopmentRun) {
+  for (const bool development : {false, true}) {
+    options.settings.development = development;
+    Launch();
+    shop().Show();
+    Drive("key LeftAlt down\ntap \"skin Baseball\"\ntap coins\nkey LeftAlt up\nwait 1");
+    EXPECT_EQ(PlayerData::HasSkin(Skin::Baseball), development);
+    EXPECT_EQ(PlayerData::coins(), development ? 100 : 0);
+  }
+}
+
 TEST_F(SkinShopTest, AnOfferOpensTheFirstPageWithSomethingToBuy) {
   for (auto [filled, opened] : {std::pair{0, 1}, {1, 2}, {2, 0}}) {
     WinPage(filled);

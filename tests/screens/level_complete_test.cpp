@@ -1,6 +1,7 @@
 #include "data/local_db.h"
 #include "data/player_data.h"
 #include "data/text_forms.h"
+#include "editor/rating/level_rating_request.h"
 #include "platform/storage/database.h"
 #include "platform/storage/preferences.h"
 #include "platform/ui/text.h"
@@ -130,6 +131,18 @@ TEST_F(LevelCompleteTest, AMinigameResultSaysHowItWent) {
     if (c.firstSolve) Drive("tap claim\nwait 0.5\nexpect xp = 200");
     Drive("expect controls/name has retry\nexpect controls/name lacks continue");
   }
+}
+
+TEST_F(LevelCompleteTest, SpaceAsksForTheRatingOfAnyLevelButOnlyOnThisScreen) {
+  LevelRatingRequest& rating = *LevelRatingRequest::instance;
+  Drive("level 1001\nwait 0.1\nkey space\nwait 0.1");
+  EXPECT_FALSE(rating.node().active()) << "asked for during play";
+  // A live level and a new player: the screen does not ask by itself.
+  Win(1001);
+  EXPECT_FALSE(rating.node().active());
+  Drive("key space\nwait 0.1");
+  EXPECT_TRUE(rating.node().activeInScene());
+  EXPECT_EQ(rating.level_id, 1001);
 }
 
 TEST(TextFormsTest, TitlesAreUpperCasedInEveryAlphabet) {

@@ -75,7 +75,7 @@ void Monkey::ChooseSwitches() {
                                   ? TuningValue(player_.OneIn(2))
                                   : TuningValue(player_.AnyOf(kRemoteNumbers));
     options_.settings.tuning[name] = value;
-    std::visit([&](auto v) { laid["tuning"][name] = v; }, value);
+    std::visit([&, &name = name](auto v) { laid["tuning"][name] = v; }, value);
   }
   if (server_) options_.settings.server_url = laid["server_url"] = server_->url();
   settingsJson_ = laid.empty() ? "{}" : laid.dump();

@@ -25,12 +25,16 @@
 namespace scoopwell {
 namespace {
 
-// So that it is there by the time the player asks for a hint.
-void FetchSolutionAhead(LocalDB& db, int level_id, LevelType type) {
+// So that it is there by the time the player asks for a hint. After the build, which has read
+// the stored solution: a stored text that can't be read counts as none.
+void FetchSolutionAhead(GameManager& game, int level_id) {
+  const LevelType type = game.levelData->levelType;
   if (type != LevelType::normal && type != LevelType::dailyLevel) return;
-  const std::optional<LocalDB::LevelSolution> stored = db.GetLevelSolution(level_id);
-  if (!stored || stored->solution.empty()) db.sync().GetSolutionQuietly(level_id);
-  if (stored && (db.isWizard || db.isAdmin)) db.sync().SyncSolution(level_id);
+  LocalDB& db = *game.localDB;
+  if (!game.solutions().solution) db.sync().GetSolutionQuietly(level_id);
+  if ((db.isWizard || db.isAdmin) && db.GetLevelSolution(level_id)) {
+    db.sync().SyncSolution(level_id);
+  }
 }
 
 }  // namespace
@@ -60,9 +64,9 @@ void GameManager::PlayButtonTapped() {
 
 bool GameManager::StartLevel(int level_id) {
   if (!EnterLevel(level_id)) return false;
-  FetchSolutionAhead(*localDB, level_id, levelData->levelType);
   isPlaying = true;
   SetupLevel();
+  FetchSolutionAhead(*this, level_id);
   if (!LevelEditor::IsOn()) QBAnalyticsManager::instance->LevelStart(level_id);
   if (levelData->bannerAd) {
     adverts().ShowBannerAd();

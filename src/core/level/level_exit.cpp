@@ -38,10 +38,9 @@ bool IsClaimedOnStartView(LocalDB::RewardType type) {
   }
 }
 
-bool HasRewardToClaim(LocalDB& db, int level_id) {
-  const auto userReward = db.GetUserRewardForLevel(level_id);
-  if (!userReward || userReward->state != LocalDB::RewardState::Unlocked) return false;
-  const auto reward = db.GetReward(userReward->reward_id);
+bool IsToClaim(LocalDB& db, const LocalDB::UserReward& userReward) {
+  if (userReward.state != LocalDB::RewardState::Unlocked) return false;
+  const auto reward = db.GetReward(userReward.reward_id);
   return reward && IsClaimedOnStartView(reward->reward_type);
 }
 
@@ -103,13 +102,16 @@ void GameManager::LevelUp(bool showAd, bool skipLevel) {
 bool GameManager::CheckExitToStartView(bool firstSolved) {
   std::optional<NextLevelInfo>& next = PlayerData::nextLevelInfo;
   if (!next) next = localDB->FindNextLevelInfo(level->id, firstSolved);
-  if (!next || HasRewardToClaim(*localDB, next->level_id) || next->stageWillBeUnlocked) return true;
-  if (localDB->GetRewardForLevel(next->level_id) || !QBTune::gameGlobalsRemoteTune.XPLadder ||
-      !RewardLadderView::ShouldJumpToLadder()) {
-    return false;
+  if (!next) return true;
+  if (const auto userReward = localDB->GetUserRewardForLevel(next->level_id)) {
+    return IsToClaim(*localDB, *userReward) || next->stageWillBeUnlocked;
   }
-  if (StartView::instance) StartView::instance->showLadderPopup = true;
-  return true;
+  // A prize on the ladder is news, also at the end of a stage.
+  if (QBTune::gameGlobalsRemoteTune.XPLadder && RewardLadderView::ShouldJumpToLadder()) {
+    if (StartView::instance) StartView::instance->showLadderPopup = true;
+    return true;
+  }
+  return next->stageWillBeUnlocked;
 }
 
 void GameManager::SkipLevel() {

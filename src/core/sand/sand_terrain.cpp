@@ -100,7 +100,9 @@ void SandTerrain::RestorePoly(const SavedPoly& saved) {
 
 Rect SandTerrain::CellRect(int x, int y) const {
   const auto corner = [&](int column, int row) {
-    return Vec2(kBoardCenterX + (column - kColumns / 2) * cellSize_, row * cellSize_);
+    // The middle column is centred on the board: whole columns on either side.
+    const int fromMiddle = column - kColumns / 2;
+    return Vec2(kBoardCenterX + fromMiddle * cellSize_, row * cellSize_);
   };
   return {corner(x, y), corner(x + 1, y + 1)};
 }

@@ -1,6 +1,7 @@
 // Account: the message that the server can send along with a sign-in.
 
 #include "data/account/account.h"
+#include "data/localization_manager.h"
 #include "platform/base/device.h"
 #include "platform/base/parse.h"
 #include "platform/storage/preferences.h"
@@ -41,7 +42,7 @@ void Account::HandleLoginMessage(const Reply& message) {
 
   // Without any button the popup could never be closed.
   std::string accept = message["ok_button_text"].Text();
-  if (accept.empty()) accept = "OK";
+  if (accept.empty()) accept = LocalizationManager::GetLocalizedValue("OK", "OK");
   std::optional<std::string> decline = message["cancel_button_text"].AsText();
   if (decline && decline->empty()) decline.reset();
   PopupView::instance->Setup(message["title"].Text(), message["body"].Text(), accept, decline,

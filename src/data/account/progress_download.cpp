@@ -6,7 +6,9 @@
 #include "data/account/account.h"
 #include "data/analytics/qb_analytics_manager.h"
 #include "data/local_db.h"
+#include "data/localization_manager.h"
 #include "data/player_data.h"
+#include "data/text_forms.h"
 #include "platform/storage/database.h"
 #include "platform/storage/preferences.h"
 #include "screens/popups/popup_view.h"
@@ -51,6 +53,11 @@ LevelStats Merged(LevelStats row, const Reply& element) {
   return row;
 }
 
+// The key of these texts is their English.
+std::string Translated(std::string_view english) {
+  return LocalizationManager::GetLocalizedValue(english, english);
+}
+
 }  // namespace
 
 void Account::AnnounceDownload(bool newUser) {
@@ -60,10 +67,12 @@ void Account::AnnounceDownload(bool newUser) {
   }
   if (googlePlayUserChanged) {
     const std::string& name = GameServices::Get().player()->displayName;
-    PopupView::instance->Setup("Returning User",
-                               "Your progress from " + name + " is being downloaded... ", {});
+    PopupView::instance->Setup(
+        Translated("Returning User"),
+        FormatText(Translated("Your progress from {0} is being downloaded... "), {name}), {});
   } else {
-    PopupView::instance->Setup("Updating...", "Your progress is being downloaded... ", {});
+    PopupView::instance->Setup(Translated("Updating..."),
+                               Translated("Your progress is being downloaded... "), {});
     Log("progressInAction = true");
   }
   progressInAction = true;
@@ -100,9 +109,10 @@ Routine Account::GotLevelstats(Reply userinfo) {
   co_await EndOfFrame();
 
   if (!progressInAction || runningDownloads_ > 0) co_return;
-  PopupView::instance->Setup("Progress updated!",
-                             fmt::format("You have completed {} levels in total.", solved), "OK",
-                             {}, Bind(GameManager::instance.get(), &GameManager::ReloadScene));
+  PopupView::instance->Setup(
+      Translated("Progress updated!"),
+      FormatText(Translated("You have completed {0} levels in total."), {std::to_string(solved)}),
+      Translated("OK"), {}, Bind(GameManager::instance.get(), &GameManager::ReloadScene));
 }
 
 void Account::StoreDownloadedStats(const Reply& element) {

@@ -6,6 +6,7 @@
 #include "core/qb_tune.h"
 #include "data/leaderboard/leaderboard_db.h"
 #include "data/local_db.h"
+#include "data/localization_manager.h"
 #include "data/player_data.h"
 #include "data/server/qb_post_server.h"
 #include "data/server/www_form_with_checksum.h"
@@ -40,9 +41,15 @@ std::string LevelNumber() { return std::to_string(Preferences::Get().GetInt("sco
 
 void Count(int& counter, std::string_view key) { Preferences::Get().SetInt(key, ++counter); }
 
+// The key of these texts is their English.
+std::string Translated(std::string_view english) {
+  return LocalizationManager::GetLocalizedValue(english, english);
+}
+
 void GiveFreeSolution() {
-  PopupView::instance->Setup("Free Solution!", "You got a free Solution. Use it wisely!", "Thanks",
-                             std::nullopt, {}, "offerImage");
+  PopupView::instance->Setup(Translated("Free Solution!"),
+                             Translated("You got a free Solution. Use it wisely!"),
+                             Translated("Thanks"), std::nullopt, {}, "offerImage");
   PlayerData::AddSolutions(1);
   UIManager::instance->UpdateSolutions(PlayerData::solutions(), false);
 }

@@ -122,6 +122,7 @@ bool LocalDB::DidSolveMinigameLevel(int level_id, int score, int scoreToBeat,
   const bool newBest = score > stats.p1;
   if (newBest) stats.p1 = score;
   const bool firstSolve = score >= scoreToBeat && CountSolve(stats);
+  // A best that was shown is kept, even one below the score to beat.
   StoreAndReport(stats);
   GameManager* game = GameManager::instance.get();
   if (newBest && game && game->levelData && GameView::instance) {

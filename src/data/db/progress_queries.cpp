@@ -23,13 +23,14 @@ struct OpenLevel {
 
 // The live ones of a picker, in the order of play.
 std::vector<OpenLevel> OpenLevels(Database& content, int picker_id) {
-  return content.Query<OpenLevel>(
+  constexpr std::string_view kSql =
       "SELECT Level.id AS level, Stage.id AS stage, Stage.sort_order AS stageOrder"
       " FROM PlayerDB.LevelStats JOIN Level ON Level.id = level_id"
       " JOIN Stage ON Stage.id = stage_id"
       " WHERE solved = 0 AND unlocked = 1 AND Level.state = ?1 AND Stage.state = ?1"
-      " AND picker_id = ?2 AND Stage.id >= 0 ORDER BY Stage.sort_order, Level.sort_order",
-      rows::LevelState::Live, picker_id);
+      " AND picker_id = ?2 AND Stage.id >= 0 ORDER BY Stage.sort_order, Level.sort_order";
+  Log("query:{} ({})", kSql, picker_id);
+  return content.Query<OpenLevel>(kSql, rows::LevelState::Live, picker_id);
 }
 
 int FirstUnreleasedStageID(const std::vector<rows::Stage>& stages) {

@@ -21,8 +21,10 @@ bool IsOffered(rows::RewardType type) {
   }
 }
 
+constexpr std::string_view kWriteStateSql = "UPDATE UserReward SET state = ? WHERE reward_id = ?";
+
 void WriteState(Database& player, int reward_id, rows::RewardState state) {
-  player.Execute("UPDATE UserReward SET state = ? WHERE reward_id = ?", state, reward_id);
+  player.Execute(kWriteStateSql, state, reward_id);
 }
 
 }  // namespace
@@ -53,7 +55,7 @@ LocalDB::UserReward LocalDB::GetOrCreateUserReward(int reward_id) {
 }
 
 std::vector<LocalDB::UserReward> LocalDB::GetUserRewardListForStage(int stage_id) const {
-  const auto rewards = content().Query<UserReward>(
+  auto rewards = content().Query<UserReward>(
       "SELECT Reward.id AS reward_id, UserReward.state, q0 FROM Reward"
       " JOIN Level ON Level.id = level_id"
       " LEFT JOIN PlayerDB.UserReward ON UserReward.reward_id = Reward.id"
@@ -81,6 +83,7 @@ void LocalDB::LockReward(int reward_id) {
 }
 
 void LocalDB::RedeemReward(int reward_id) {
+  Log("query:{} ({}, {})", kWriteStateSql, static_cast<int>(RewardState::Redeemed), reward_id);
   WriteState(player(), reward_id, RewardState::Redeemed);
 }
 

@@ -76,7 +76,10 @@ std::optional<Reply> CheckedReply(const WebRequest& request, const WWWFormWithCh
 void QBPostServer::Post(const std::string& url, WWWFormWithChecksum form, SuccessAction success,
                         FailAction fail) {
   if (debug()) Log("<color=#3355DD>QBPOSTServer->Post: {}</color>\n\n", url);
-  const auto ended = [form, success, fail](const WebRequest& request) {
+  const HttpHeaders headers = form.GetHeaders();
+  std::string data = form.GetData();
+  const auto ended = [form = std::move(form), success = std::move(success),
+                      fail = std::move(fail)](const WebRequest& request) {
     if (!request.succeeded()) {
       Log("<color=#DD0000>QBPOSTServer->Post: {}</color>{}\nFailed with error:{}", request.url,
           form.GetDebugURL(), request.error);
@@ -90,15 +93,15 @@ void QBPostServer::Post(const std::string& url, WWWFormWithChecksum form, Succes
     if (!success) return;
     if (const auto reply = CheckedReply(request, form)) success(*reply, form);
   };
-  Send(fmt::format("Post {}", Split(url, '/').back()), url, form.GetHeaders(), form.GetData(),
-       ended);
+  Send(fmt::format("Post {}", Split(url, '/').back()), url, headers, std::move(data), ended);
 }
 
 void QBPostServerNoChksum::Post(const std::string& url, WWWForm form, SuccessAction success,
                                 FailAction fail) {
   if (debug()) Log("<color=#000055>QBPOSTServer->Post: {}</color>\n\n", url);
   WWWForm::Body body = form.Encode();
-  const auto ended = [form = std::move(form), success, fail](const WebRequest& request) {
+  const auto ended = [form = std::move(form), success = std::move(success),
+                      fail = std::move(fail)](const WebRequest& request) {
     if (!request.succeeded()) {
       Log("<color=#770000>QBPOSTServer->Post: {}</color>\nFailed with error:{}", request.url,
           request.error);

@@ -9,6 +9,7 @@
 #include "data/sync/content_request.h"
 #include "data/sync/content_sync.h"
 #include "data/sync/reply_rows.h"
+#include "editor/menu/level_editor_menu.h"
 #include "platform/base/device.h"
 #include "screens/game/game_view.h"
 #include "screens/ui_manager.h"
@@ -68,9 +69,19 @@ bool ContentSync::ShouldDownloadSolutionsInAdvanceForWhales() const {
 }
 
 void ContentSync::GetSolutionQuietly(int level_id) {
+  // With no server a post can only fail, and nobody waits for this one.
   if (!CheckInternetConnection() || !ShouldDownloadSolutionsInAdvanceForWhales()) return;
   RequestSolution(
-      db_, level_id, [] { GameView::instance->UpdateHintDebugText(); },
+      db_, level_id,
+      [this] {
+        GameView::instance->UpdateHintDebugText();
+        // The designer's lists count solutions. While the menu fetches a stage's solutions itself,
+        // it counts them as they come, without reading its whole list again for each.
+        LevelEditorMenu* menu = LevelEditorMenu::instance.get();
+        if ((db_.isWizard || db_.isAdmin) && menu && !menu->downloadingSolutions()) {
+          menu->DidSyncShowroom();
+        }
+      },
       [level_id] {
         Log("get solution failed!!!");
         GameView::instance->SolutionDownloadFailed(level_id, /*critical=*/false,

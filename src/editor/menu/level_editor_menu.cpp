@@ -69,6 +69,10 @@ void LevelEditorMenu::Show() {
   }
 }
 
+void LevelEditorMenu::ShowNewLevelState() {
+  if (LevelMenuPages::instance) LevelMenuPages::instance->ShowNewLevelState();
+}
+
 void LevelEditorMenu::RefreshPages() {
   if (GameGlobals::levelEditorUI && LevelMenuPages::instance && LevelMenuPages::instance->active) {
     LevelMenuPages::instance->ShowCurrentPage();
@@ -231,15 +235,26 @@ void LevelEditorMenu::NewLevel() {
   Game().levelData = level;
   creatingLevel = true;
   problem.clear();
-  QBPostServerNoChksum::Post(db.server_url + "wizards/upload_level.php", std::move(form),
-                             Bind(this, &LevelEditorMenu::DidCreateLevel));
+  ShowNewLevelState();
+  QBPostServerNoChksum::Post(
+      db.server_url + "wizards/upload_level.php", std::move(form),
+      Bind(this, &LevelEditorMenu::DidCreateLevel),
+      Bind(this, [this](const WebRequest&, const WWWForm&) { CreatingLevelFailed(); }));
+}
+
+// The menu stops waiting, so that "New Level" can be tapped again.
+void LevelEditorMenu::CreatingLevelFailed() {
+  Log("Could not create a new level");
+  creatingLevel = false;
+  problem = "Could not reach the server. Please try again.";
+  ShowNewLevelState();
 }
 
 void LevelEditorMenu::DidCreateLevel(const Reply& reply, const WWWForm&) {
   creatingLevel = false;
   if (reply["error"].isNull() || reply["error"].Int(-1) != 0) {
     problem = "The server did not make the level. Please try again.";
-    return;
+    return ShowNewLevelState();
   }
   Log("Did upload level:{}", reply.Json());
   GameManager& game = Game();

@@ -24,7 +24,7 @@ class LevelEditorMenu : public ImmediateGui {
 
   static constexpr std::string_view kDisclaimer =
       "I accept that all content created with this will be the property of Quillbrook Studio "
-      "with no claim of compensation or intellectuall property rights from the users of the "
+      "with no claim of compensation or intellectual property rights from the users of the "
       "editor.";
 
   void Show();
@@ -113,6 +113,8 @@ class LevelEditorMenu : public ImmediateGui {
   void SetupLevelMenu();
   // The canvas form follows the sign-in.
   void RefreshPages();
+  // ...and the making of a new level.
+  void ShowNewLevelState();
   // Administrators' tabs: the levels of a stage, and one level by its id.
   void SetupStagePicker();
   void SetupSearch();
@@ -130,6 +132,7 @@ class LevelEditorMenu : public ImmediateGui {
   void DidLogin(const Reply& reply, const WWWFormWithChecksum& form);
   void LoginFailed();
   void DidCreateLevel(const Reply& reply, const WWWForm& form);
+  void CreatingLevelFailed();
 
   int includeMyPublished_ = 1;
   int picker_id_ = -1;

@@ -23,7 +23,7 @@ namespace {
 constexpr Vec2 kRowSize{300, 44};
 constexpr float kRowSpacing = 8;
 // The list's height: it shows the newest rows that fit.
-constexpr float kListHeight = 340;
+constexpr float kListHeight = 310;
 constexpr float kHeadingHeight = 26;
 constexpr float kMarkSize = 26;
 constexpr float kTabWidth = 70;
@@ -125,9 +125,19 @@ void LevelMenuPages::ShowTab(LevelEditorMenu::SearchSelection tab) {
   SetupLevelMenuPage();
 }
 
+void LevelMenuPages::ShowNewLevelState() {
+  const LevelEditorMenu& menu = Menu();
+  for (ButtonScript* button : newLevelButtons) {
+    button->button->interactable = !menu.creatingLevel;
+    button->label->SetText(menu.creatingLevel ? "Creating your level..." : "New Level");
+  }
+  for (Text* label : newLevelProblemLabels) label->SetText(menu.problem);
+}
+
 void LevelMenuPages::SetupLevelMenuPage() {
   Log("LevelEditorUI: SetupLevelMenuPage");
   ShowOnly(levelMenuPage);
+  ShowNewLevelState();
   LevelEditorMenu& menu = Menu();
   using Tab = LevelEditorMenu::SearchSelection;
   struct Page {
@@ -336,8 +346,11 @@ void BuildLevelMenuPages(Node& node) {
     return &list;
   };
   const auto addNewLevel = [&](Node& page) {
-    AddButton(page, "new-level", at::Bottom({300, 52}, 76), {kPrimary, "New Level", "Plus"})
-        .OnClick(&pages, &LevelMenuPages::NewLevelButtonTapped);
+    pages.newLevelButtons.push_back(
+        &AddButton(page, "new-level", at::Bottom({300, 52}, 76), {kPrimary, "New Level", "Plus"})
+             .OnClick(&pages, &LevelMenuPages::NewLevelButtonTapped));
+    pages.newLevelProblemLabels.push_back(
+        &AddLabel(page, "", at::Bottom({300, 36}, 134), kCaption));
   };
   pages.myLevelsPage = &AddBox(*pages.levelMenuPage, "MyLevelsPage");
   pages.myLevelsLayout = addList(*pages.myLevelsPage, 118, kListHeight);

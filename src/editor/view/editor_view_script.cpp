@@ -10,6 +10,8 @@
 #include "platform/render/camera.h"
 #include "platform/ui/canvas.h"
 #include "platform/ui/rect_transform.h"
+#include "screens/game/game_view.h"
+#include "screens/game/level_plate_script.h"
 
 namespace scoopwell {
 namespace {
@@ -44,6 +46,8 @@ void EditorViewScript::OnCreate() {
 
 void EditorViewScript::Show() {
   ViewScript::Show();
+  // A level opened in the editor starts as any level does, before the editor is on.
+  if (GameView::instance) GameView::instance->levelPlate->HideNow();
   RefitCamera();
   const GameManager* game = GameManager::instance.get();
   UpdateGUI(game && game->levelData && game->levelData->bannerAd);

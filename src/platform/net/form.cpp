@@ -41,7 +41,7 @@ WWWForm::Body UrlEncoded(const Fields& fields) {
 
 std::string UnusedBoundary(const Fields& fields) {
   for (int attempt = 0;; ++attempt) {
-    const std::string boundary = fmt::format("form-boundary-{:08x}", attempt);
+    std::string boundary = fmt::format("form-boundary-{:08x}", attempt);
     const auto holdsIt = [&](const auto& field) {
       return field.value.find(boundary) != std::string::npos;
     };

@@ -27,7 +27,7 @@ class Painter {
   };
 
   // What follows shows only inside the rectangle.
-  void SetClip(std::optional<Rect> clip) { clip_ = clip; }
+  void SetClip(std::optional<Rect> clip) { clip_ = std::move(clip); }
   const std::optional<Rect>& clip() const { return clip_; }
 
   // A null texture is plain white. Triangles may wind either way.

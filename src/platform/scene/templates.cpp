@@ -15,7 +15,8 @@ Node& Template::Instantiate(Node* parent, std::optional<Vec3> position) const {
 }
 
 void Templates::Register(std::string name, Builder build) {
-  templates_[name] = Template{name, std::move(build)};
+  Template& entry = templates_[name];
+  entry = Template{std::move(name), std::move(build)};
 }
 
 const Template* Templates::Find(std::string_view name) const {

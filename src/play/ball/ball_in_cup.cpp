@@ -1,3 +1,5 @@
+#include <glm/ext/quaternion_common.hpp>
+
 #include "core/game_globals.h"
 #include "core/game_manager.h"
 #include "core/layer_number.h"
@@ -40,7 +42,8 @@ Vec2 CupPointOf(const BallItem& item) {
 
 void BallScript::CheckBallInBasket() {
   if (inBasket) return;
-  // A copy: a catch can end the level.
+  // A copy: a catch can end the level. A ball with no cup (pink, or an extra ball) is passed
+  // over rather than ending the walk, or a level listing a pink ball first could never be won.
   for (const Ref<BallScript>& owner : std::vector(GameManager::instance->ballList)) {
     if (!owner || !owner->basket) continue;
     BasketScript& cup = *owner->basket;

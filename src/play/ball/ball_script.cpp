@@ -14,6 +14,7 @@
 #include "platform/render/mesh_renderer.h"
 #include "play/ball/face_script.h"
 #include "play/common/blast.h"
+#include "play/common/edit_marker.h"
 #include "play/common/sand_damping.h"
 #include "play/elements/fire/flamable_script.h"
 #include "play/obstacles/bombs/bomb_script.h"
@@ -201,8 +202,14 @@ void BallScript::Playback(const SolutionPlayback& move) {
   node().SetPose(move.ToVector3(node().position().z), FromEuler(move.ToEulerAngle()));
 }
 
-void BallScript::EditModeBegan() { node().SetLayer(LayerNumber::Drag); }
+void BallScript::EditModeBegan() {
+  if (!GameGlobals::editorHandles) MarkForEditing(*this, wireframe_, Vec3(1));
+  node().SetLayer(LayerNumber::Drag);
+}
 
-void BallScript::EditModeEnded() { node().SetLayer(LayerNumber::Ball); }
+void BallScript::EditModeEnded() {
+  if (wireframe_) wireframe_->Destroy();
+  node().SetLayer(LayerNumber::Ball);
+}
 
 }  // namespace scoopwell

@@ -197,6 +197,8 @@ class BallScript : public Component, public PlayObject, public BalloonCarrier {
   RoutineHandle fading_;
   RoutineHandle squishing_;
   RoutineHandle settling_;
+  // Marks it in the editor when the editor draws no handles.
+  Ref<Node> wireframe_;
 };
 
 }  // namespace scoopwell

@@ -22,6 +22,9 @@ class BasketScript : public CupScript {
   // A cup stays where it is, but a strong blast blows its fire out.
   void BombDidExplode(const BombScript& bomb);
 
+  void EditModeBegan() override;
+  void EditModeEnded() override;
+
   // Shared with the level and the cup's ball.
   std::shared_ptr<BallItem> ballItem;
   int index = 0;
@@ -32,6 +35,10 @@ class BasketScript : public CupScript {
   // Where a caught ball's centre ends up, and where the celebration starts.
   Node* target = nullptr;
   Node* starPos = nullptr;
+
+ private:
+  // Marks it in the editor when the editor draws no handles.
+  Ref<Node> wireframe_;
 };
 
 // Sits beside each collider of a cup, so that a ball finds the cup it has touched.

@@ -26,8 +26,9 @@ void HeavyButtonScript::Setup(std::shared_ptr<Obstacle> record, int obstacleInde
   midCube->SetScale({length, diameter, 1});
   if (!MainView::instance) return;
   const Color paint = MainView::instance->GetButtonColor(buttonIndex) * kShade;
-  for (Node* end : {leftCylinder, rightCylinder})
-    end->Get<MeshRenderer>()->material().color = paint;
+  for (Node* part : {leftCylinder, rightCylinder, midCube}) {
+    part->Get<MeshRenderer>()->material().color = paint;
+  }
 }
 
 void HeavyButtonScript::OnLateFrame() {

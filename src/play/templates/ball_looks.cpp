@@ -27,11 +27,14 @@ Color BasketballSeams(Vec3 p) {
 }
 
 BallLook Furry(MeshPtr bulges, MeshPtr trimmings) {
-  return {.gloss = kFurGloss, .hasShine = false, .bulges = bulges, .trimmings = trimmings};
+  return {.gloss = kFurGloss,
+          .hasShine = false,
+          .bulges = std::move(bulges),
+          .trimmings = std::move(trimmings)};
 }
 
 BallLook Leather(MeshPtr bulges = nullptr) {
-  return {.gloss = kLeatherGloss, .hasFace = false, .hasShine = false, .bulges = bulges};
+  return {.gloss = kLeatherGloss, .hasFace = false, .hasShine = false, .bulges = std::move(bulges)};
 }
 
 // Everything but the markings.

@@ -53,7 +53,8 @@ BumperScript::Plate AddPlate(Node& node, std::string name, const PlateMeshes& me
   const MaterialPtr paint = surfaces::Plastic(color);
   MeshRenderer& whole = AddModel(node, std::move(name), meshes.whole, paint);
   const auto addHidden = [&](std::string piece, MeshPtr mesh, float x) {
-    MeshRenderer& model = AddModel(whole.node(), std::move(piece), mesh, paint, {x, 0, 0});
+    MeshRenderer& model =
+        AddModel(whole.node(), std::move(piece), std::move(mesh), paint, {x, 0, 0});
     model.node().SetActive(false);
     return &model;
   };

@@ -9,6 +9,7 @@
 #include "platform/render/mesh_renderer.h"
 #include "platform/render/shapes.h"
 #include "platform/scene/node.h"
+#include "platform/scene/templates.h"
 #include "play/elements/water/water_hole_script.h"
 #include "play/obstacles/markers/marker_script.h"
 #include "play/obstacles/markers/sand_script.h"
@@ -93,6 +94,29 @@ void BuildTriggerFail(Node& node) {
   node.Add<TriggerFailScript>();
 }
 
+// The edges of a unit cube, for marking a ball or a cup where the editor draws no handles.
+void BuildWireframeCube(Node& node) {
+  constexpr float kEdge = 0.04f;
+  static const MeshPtr kCube = [] {
+    Mesh cube;
+    for (int along = 0; along < 3; ++along) {
+      Vec3 size(kEdge);
+      size[along] = 1 + kEdge;
+      for (const Vec2& corner : {Vec2(-0.5f, -0.5f), {0.5f, -0.5f}, {-0.5f, 0.5f}, {0.5f, 0.5f}}) {
+        Vec3 position(0);
+        position[(along + 1) % 3] = corner.x;
+        position[(along + 2) % 3] = corner.y;
+        cube.Append(shapes::Box(size), {.position = position});
+      }
+    }
+    return Share(std::move(cube));
+  }();
+  node.SetLayer(LayerNumber::Wireframe);
+  node.Add<MeshRenderer>(
+      kCube,
+      Share(Material{.color = kWhite.WithAlpha(0.8f), .unlit = true, .blend = Blend::Transparent}));
+}
+
 void SetUpTriggerFail(const ObstacleSite& site) {
   site.object.SetScale({site.record.length, site.record.height(), kTriggerDepth});
 }
@@ -111,6 +135,7 @@ void RegisterMarkerTemplates() {
   RegisterObstacle(ObstacleType::CutHole, BuildCutHole, SetUpCutHole);
   RegisterObstacle(ObstacleType::WaterHole, BuildWaterHole, SetUpCutHole);
   RegisterObstacle(ObstacleType::TriggerFail, BuildTriggerFail, SetUpTriggerFail);
+  Templates::Get().Register("WireframeCube", BuildWireframeCube);
 }
 
 }  // namespace scoopwell

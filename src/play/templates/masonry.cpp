@@ -67,7 +67,7 @@ void AddCaps(WallScript& wall) {
   wall.PlaceCaps({-0.5f, 0}, {0.5f, 0});
 }
 
-void MakeBreakableIfAsked(const ObstacleSite& site, MaterialPtr cracked, Vec2 tiling) {
+void MakeBreakableIfAsked(const ObstacleSite& site, const MaterialPtr& cracked, Vec2 tiling) {
   // It shows in front of a solid wall that it overlaps.
   constexpr Vec3 kForwards{0, 0, -0.01f};
   if (!site.record.breakable()) return;

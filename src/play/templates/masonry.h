@@ -20,7 +20,7 @@ void AddCaps(WallScript& wall);
 
 // If the record asks for it, lets a bomb shatter the obstacle and shows that by `cracked`, a
 // material of its own, which is laid on with that tiling.
-void MakeBreakableIfAsked(const ObstacleSite& site, MaterialPtr cracked, Vec2 tiling);
+void MakeBreakableIfAsked(const ObstacleSite& site, const MaterialPtr& cracked, Vec2 tiling);
 
 // The same for a wall, which with its caps also takes the level's colour.
 void FinishWall(const ObstacleSite& site, Vec2 crackTiling);

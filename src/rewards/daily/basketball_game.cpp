@@ -55,7 +55,7 @@ void BasketballGame::SetupBasketBalls() {
   }
 }
 
-void BasketballGame::SpawnNewBasketball(std::shared_ptr<BallItem> ballItem) {
+void BasketballGame::SpawnNewBasketball(const std::shared_ptr<BallItem>& ballItem) {
   BallScript* ball = PlaceBall(ballItem);
   if (!ball) return;
   ballItem->radius = BallItem::kStandardRadius;
@@ -73,17 +73,18 @@ void BasketballGame::SpawnAnotherBasketBallIn(ObstacleScript* sandObstacle, Ball
 Routine BasketballGame::SpawnAnotherBasketBallCR(Ref<ObstacleScript> sandObstacle,
                                                  std::shared_ptr<BallItem> ballItem, float delay) {
   co_await Seconds(delay);
-  SpawnAnotherBasketball(sandObstacle.get(), std::move(ballItem), false);
+  SpawnAnotherBasketball(sandObstacle.get(), ballItem, false);
 }
 
 void BasketballGame::SpawnAnotherBasketball(ObstacleScript* sandObstacle,
-                                            std::shared_ptr<BallItem> ballItem, bool quicklyEnd) {
+                                            const std::shared_ptr<BallItem>& ballItem,
+                                            bool quicklyEnd) {
   // The player has left the game, or it has ended: there is nothing to play on.
   if (UIManager::state != GameState::gameView || !ballItem) return;
   if (Panel().secsLeft <= 0) return MinigameCompleted(quicklyEnd ? 0 : kEndDelay);
   Game().sand().RespawnSandObstacle(sandObstacle);
   Game().obstacles().MakeHolesInSandForAllObstaclesAndBalls();
-  SpawnNewBasketball(std::move(ballItem));
+  SpawnNewBasketball(ballItem);
 }
 
 void BasketballGame::MinigameCompleted(float delay) {

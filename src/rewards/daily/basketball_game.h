@@ -26,9 +26,9 @@ class BasketballGame : public Component {
   void SetupBasketBalls();
   // Each ball asks for one replacement at most.
   void SpawnAnotherBasketBallIn(ObstacleScript* sandObstacle, BallScript& ball, float delay);
-  void SpawnAnotherBasketball(ObstacleScript* sandObstacle, std::shared_ptr<BallItem> ballItem,
-                              bool quicklyEnd);
-  void SpawnNewBasketball(std::shared_ptr<BallItem> ballItem);
+  void SpawnAnotherBasketball(ObstacleScript* sandObstacle,
+                              const std::shared_ptr<BallItem>& ballItem, bool quicklyEnd);
+  void SpawnNewBasketball(const std::shared_ptr<BallItem>& ballItem);
   // Replaces an end that is already on its way.
   void MinigameCompleted(float delay);
   void MinigameCompletedNow();

@@ -48,9 +48,10 @@ void OfflineAdScript::CloseButtonTapped() {
 
 void OfflineAdScript::OKButtonTapped() {
   QBAnalyticsManager::LogCustomEvent("OfflineAdTapped");
+  Hide();
   Device::Get().OpenUrl(
       LocalDB::instance->GetAppConfigString("cross_promo_android", GameGlobals::offlineAdLink));
-  CloseButtonTapped();
+  if (const auto complete = std::exchange(onComplete_, {})) complete();
 }
 
 }  // namespace scoopwell

@@ -40,7 +40,8 @@ void ClaimRewardPopupView::Hide() {
   card->Pay("Bounce");
 }
 
-void ClaimRewardPopupView::Show(Prize prize, bool firstTime, Action hideAction, bool atOnce) {
+void ClaimRewardPopupView::Show(const Prize& prize, bool firstTime, Action hideAction,
+                                bool atOnce) {
   Open(prize, std::move(hideAction), firstTime && !atOnce ? kShowDelay : 0);
   card->SetContent(prize->GetName(), prize->GetSprite(), prize->GetDescription());
   skinButton->node().SetActive(AsSkin(prize) != nullptr);
@@ -49,7 +50,7 @@ void ClaimRewardPopupView::Show(Prize prize, bool firstTime, Action hideAction, 
   SecurePrize();
 }
 
-void ClaimRewardPopupView::ShowRV(Prize prize, Action hideAction) {
+void ClaimRewardPopupView::ShowRV(const Prize& prize, Action hideAction) {
   Open(prize, std::move(hideAction), kShowDelay);
   card->SetContent(LocalizationManager::GetLocalizedValue("SpecialRVOffer", "Special Offer"),
                    prize->GetSprite(), prize->GetDescriptionRV());

@@ -22,9 +22,9 @@ class ClaimRewardPopupView : public ViewScript {
 
   // Grants the prize when `firstTime`, and then opens after a pause unless `atOnce`.
   using ViewScript::Show;
-  void Show(Prize prize, bool firstTime, Action hideAction = {}, bool atOnce = false);
+  void Show(const Prize& prize, bool firstTime, Action hideAction = {}, bool atOnce = false);
   // `hideAction` is called when the prize has been paid, as well as when the popup closes.
-  void ShowRV(Prize prize, Action hideAction);
+  void ShowRV(const Prize& prize, Action hideAction);
 
   // From `Show` until it has been closed.
   bool IsOpen() const;

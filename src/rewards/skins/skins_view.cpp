@@ -148,7 +148,10 @@ void SkinsView::UpdateOffer() {
   unlockPriceLabel->color = PlayerData::coins() >= price ? kWhite : kTooDear;
 }
 
-void SkinsView::SkinsButtonTapped() { Input::Get().IsHeld(Key::LeftAlt) ? ShowOffer() : Show(); }
+// A developer can see the offer that players get after some levels.
+void SkinsView::SkinsButtonTapped() {
+  Device::Get().isDevelopment() && Input::Get().IsHeld(Key::LeftAlt) ? ShowOffer() : Show();
+}
 
 void SkinsView::CloseButtonTapped() {
   Hide();

@@ -4,6 +4,7 @@
 #include "core/math/qb_lerp.h"
 #include "core/qb_tune.h"
 #include "data/player_data.h"
+#include "platform/base/device.h"
 #include "platform/input/input.h"
 #include "platform/ui/text.h"
 
@@ -33,9 +34,10 @@ const Account& AccountOf(Wallet::Kind kind) {
 }  // namespace
 
 void Wallet::Click() {
+  // A player's build would otherwise hand out coins to anyone with an Alt key.
+  if (!Device::Get().isDevelopment() || !Input::Get().IsHeld(Key::LeftAlt)) return;
   const Account& account = AccountOf(kind_);
-  if (Input::Get().IsHeld(Key::LeftAlt))
-    account.setAmount(account.amount() + account.developerGrant);
+  account.setAmount(account.amount() + account.developerGrant);
 }
 
 void Wallet::OnEnable() {
@@ -59,7 +61,9 @@ Routine Wallet::Count_CR() {
   co_await Animate(seconds, [&](float t) {
     ShowAmount(RoundToInt(QBLerp::EaseOutCubic(from, to, t, seconds)));
   });
-  ShowAmount(to);
+  // Experience ends on what it counted to, so that a ladder that takes some meanwhile is not
+  // shown before it climbs; the other amounts end on what the player has.
+  ShowAmount(kind_ == Kind::XP ? to : AccountOf(kind_).amount());
 }
 
 void Wallet::ShowAmount(int amount) {

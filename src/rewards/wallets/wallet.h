@@ -14,7 +14,7 @@ class Wallet : public Component {
 
   Wallet(Kind kind, Text& label) : kind_(kind), label_(label) {}
 
-  // For developers: with the left Alt key held, grants some.
+  // In a development run, with the left Alt key held, grants some.
   void Click();
 
   void OnEnable() override;

@@ -27,6 +27,12 @@ void TutorialHandScript::OnStart() {
 
 void TutorialHandScript::Show() { handTRN->node().SetActive(true); }
 
+void TutorialHandScript::Show(Vec3 startPosIn, Vec3 endPosIn) {
+  startPos = startPosIn;
+  endPos = endPosIn;
+  gesture_.Stop();
+}
+
 void TutorialHandScript::Hide() {
   handTRN->node().SetActive(false);
   gesture_.Stop();

@@ -17,6 +17,8 @@ class TutorialHandScript : public Component {
   static inline Ref<TutorialHandScript> instance;
 
   void Show();
+  // Keeps the stroke to be shown, and stills the hand; it shows nothing yet.
+  void Show(Vec3 startPosIn, Vec3 endPosIn);
   void Hide();
   void Move(Vec3 boardPosition);
   // Also shows the hand.
@@ -34,6 +36,9 @@ class TutorialHandScript : public Component {
   // The pictures of the hand as it hovers and as it presses.
   std::string hand1;
   std::string hand2;
+  // On the board.
+  Vec3 startPos;
+  Vec3 endPos;
 
  private:
   Routine Press_CR();

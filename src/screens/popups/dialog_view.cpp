@@ -21,7 +21,8 @@ void DialogView::OKButtonTapped() { CloseAndRun(acceptAction); }
 
 void DialogView::CancelButtonTapped() { CloseAndRun(declineAction); }
 
-void DialogView::CloseAndRun(Action action) {
+// A copy: the action may be a member that hiding clears.
+void DialogView::CloseAndRun(Action action) {  // NOLINT(performance-unnecessary-value-param)
   opening_.Stop();
   Hide();
   if (action) action();

@@ -17,6 +17,7 @@
 #include "editor/rating/level_rating_request.h"
 #include "platform/audio/audio_source.h"
 #include "platform/base/time.h"
+#include "platform/input/input.h"
 #include "platform/render/camera.h"
 #include "platform/render/particle_emitter.h"
 #include "platform/services/hexfold_kit.h"
@@ -67,6 +68,14 @@ bool LevelCompleteView::IsNormalLevel() { return game().levelData->levelType == 
 void LevelCompleteView::OnCreate() {
   instance = this;
   ViewScript::OnCreate();
+}
+
+void LevelCompleteView::OnFrame() {
+  // Only while the screen is up: a space typed into a name elsewhere asks for nothing.
+  if (!active || !Input::Get().WasPressed(Key::Space) || !LevelRatingRequest::instance) return;
+  if (!game().levelData) return;
+  LevelRatingRequest::instance->node().SetActive(true);
+  LevelRatingRequest::instance->Setup(game().levelData->level_id);
 }
 
 void LevelCompleteView::Show(int level_id) {

@@ -48,6 +48,8 @@ class LevelCompleteView : public ViewScript {
   void EndLeaderboard();
 
   void OnCreate() override;
+  // While it is shown, Space asks for the level's rating, whatever the rules for offering it say.
+  void OnFrame() override;
 
   Text* title = nullptr;
   Text* minigameLabel = nullptr;

@@ -9,6 +9,7 @@
 namespace scoopwell {
 
 void GateScript::Unlock(bool animated) {
+  // Out of view there is nothing to watch, and the gate opens at once.
   if (animated && running()) return StartRoutine(unlocking_, Unlock_CR());
   unlocking_.Stop();
   steps.SetShown(true);

@@ -65,6 +65,7 @@ void LevelPickerButtonScript::Lock() {
 }
 
 void LevelPickerButtonScript::UnlockAnim(bool animated) {
+  // A button out of view cannot grow its path, so it is shown grown: it must not stay bare.
   if (animated && running()) return StartRoutine(unlocking_, Unlock_CR());
   unlocking_.Stop();
   steps.SetShown(true);

@@ -38,7 +38,7 @@ TEST(ObstacleTest, ADuplicateSpellsOutItsSizes) {
 
 TEST(LevelDataTest, RescalingMovesAboutTheCentreLineAndSparesSmallThings) {
   LevelData level;
-  const auto add = [&](Obstacle o) { return level.obstacles.emplace_back(new Obstacle(o)); };
+  const auto add = [&](const Obstacle& o) { return level.obstacles.emplace_back(new Obstacle(o)); };
   const auto wall = add({.pos = {28, 16}, .length = 8});
   const auto small = add({.type = ObstacleType::Balloon, .length = 3, .radius = 1});
   const auto bomb = add({.type = ObstacleType::Bomb});

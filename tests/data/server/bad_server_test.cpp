@@ -63,7 +63,8 @@ TEST_F(BadServerTest, CostsNoDataAndTheGamePlaysOn) {
                                      Http::kLongestReply + 1, kHarmful)},
       {"sends no object", Server::Ok(fmt::format("[{}]", kHarmful))},
       {"sends the wrong shape", Server::Ok(kWrongShape)}};
-  for (const auto& [what, answer] : cases) {
+  for (const auto& [whatServerDoes, answer] : cases) {
+    const std::string& what = whatServerDoes;
     SCOPED_TRACE("the server " + what);
     Server server;
     server.AnswerOthers(answer);

@@ -86,12 +86,17 @@ TEST_F(ContentSyncTest, AFirstStartBringsAllFiveTablesAndASecondNothing) {
   EXPECT_TRUE(db().HasSolution(kNewLevel));
 }
 
-TEST_F(ContentSyncTest, AMissingSolutionComesQuietlyWhenItsLevelStarts) {
+TEST_F(ContentSyncTest, AMissingOrUnreadableSolutionComesQuietlyWhenItsLevelStarts) {
   Start();
-  EnterLevelWithoutSolution();
-  Settle();
-  EXPECT_TRUE(db().HasSolution(1003));
-  EXPECT_FALSE(game().solutions().isPlayingSolution);
+  for (const bool unreadable : {false, true}) {
+    db().DeleteSolution(1003);
+    if (unreadable) db().UpdateSolution(1003, "not a solution", "2019-01-01 00:00:00", 1);
+    Drive("level 1003\nawait solution 3");
+    Settle();
+    EXPECT_TRUE(db().HasSolution(1003)) << unreadable;
+    EXPECT_FALSE(game().solutions().isPlayingSolution) << unreadable;
+    Drive("tap back\nwait 0.5");
+  }
 }
 
 TEST_F(ContentSyncTest, AHintDownloadsItsSolutionAndOffersToTryAgain) {

@@ -1,6 +1,7 @@
 #include "core/game_manager.h"
 #include "core/model/level_text.h"
 #include "data/local_db.h"
+#include "data/sync/content_sync.h"
 #include "editor/level_editor.h"
 #include "editor/menu/level_editor_menu.h"
 #include "platform/net/http.h"
@@ -137,6 +138,24 @@ TEST_F(LevelListsTest, AnAdministratorDownloadsTheMissingSolutionsOfAStage) {
   const std::string all = fmt::format("{} solutions", levels.size());
   RunUntil([&] { return std::ranges::count(Texts(), all) == 1; });
   EXPECT_THAT(Texts(), Not(Contains("Downloading...")));
+}
+
+TEST_F(LevelListsTest, ASolutionThatArrivesQuietlyIsCountedInTheOpenList) {
+  db().isAdmin = true;
+  const std::vector<LocalDB::Level> levels = db().GetStageLevelsLiveAndInReview(1);
+  ASSERT_GT(levels.size(), 2U);
+  db().DeleteSolution(levels[1].id);
+  menu().searchSelection = LevelEditorMenu::SearchSelection::stages;
+  OpenMenu();
+  Drive("tap Default\nawait Download... 2");
+  EXPECT_THAT(Texts(), Contains(fmt::format("{} solutions", levels.size() - 1)));
+
+  // As when the level is started elsewhere: no tap on the list's own button.
+  db().sync().GetSolutionQuietly(levels[1].id);
+  Settle();
+  RunUntil([] { return !menu().parsingLevels; });
+  Drive("wait 0.05");
+  EXPECT_THAT(Texts(), Contains(fmt::format("{} solutions", levels.size())));
 }
 
 TEST_F(LevelListsTest, OpeningTheFeedbackPageMarksTheLevelsCommentsRead) {

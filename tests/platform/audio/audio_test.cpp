@@ -3,6 +3,7 @@
 #include <gmock/gmock.h>
 
 #include <filesystem>
+#include <span>
 
 #include "platform/audio/audio_source.h"
 #include "platform/audio/wave.h"
@@ -24,7 +25,7 @@ class AudioTest : public SceneFixture {
   // Far above the dither of the device.
   static constexpr int kHeard = 300;
 
-  AudioSource& AddSource(AudioSource::Setup setup) {
+  AudioSource& AddSource(const AudioSource::Setup& setup) {
     return scene.top().AddChild("Source").Add<AudioSource>(setup);
   }
 
@@ -120,7 +121,7 @@ TEST_F(AudioTest, ACrowdOfFaintSoundsLeavesRoomForALoudOne) {
 
 TEST_F(AudioTest, AMissingClipIsReportedAndNoClipIsNot) {
   package::ForgetMissing();
-  for (AudioClip clip : {AudioClip(), AudioClip("Nowhere")}) {
+  for (const AudioClip& clip : {AudioClip(), AudioClip("Nowhere")}) {
     EXPECT_FALSE(AddSource({.clip = clip, .loop = true, .playOnEnable = true}).isPlaying());
   }
   EXPECT_THAT(package::Missing(), testing::ElementsAre("sound Nowhere"));

@@ -66,5 +66,22 @@ TEST_F(QueryTest, SeesEveryChangeAtOnceAndFiltersByLayerAndDepth) {
   EXPECT_FALSE(physics.OverlapPoint(at));
 }
 
+TEST_F(QueryTest, FindsABodyWhereverItGoesAndNowhereElse) {
+  RigidBody& ball = AddBall({0, 40});
+  Collider* circle = ball.node().Get<Collider>();
+  RunSteps(50);
+  const Vec2 fallen = XY(ball.node().position());
+  ASSERT_LT(fallen.y, 30);
+  EXPECT_EQ(physics.OverlapPoint(fallen + Vec2(0.9f, 0)), circle);
+  EXPECT_FALSE(physics.OverlapPoint({0, 40}));
+
+  ball.node().SetPosition2D({1000, -2000});
+  EXPECT_FALSE(physics.OverlapPoint(fallen));
+  EXPECT_EQ(physics.OverlapPoint({1000, -2000.9f}), circle);
+  EXPECT_EQ(physics.OverlapCircle({1001, -2001}, 3), Colliders{circle});
+  EXPECT_EQ(physics.OverlapBox({}, {5000, 5000}, 0), Colliders{circle});
+  EXPECT_EQ(physics.BoxCast({0, 0}, {1, 1}, 0, {1000, -2000}, 1e6f).size(), 1u);
+}
+
 }  // namespace
 }  // namespace scoopwell

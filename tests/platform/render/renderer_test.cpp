@@ -40,7 +40,8 @@ class RendererTest : public SceneFixture {
   }
 
   MeshRenderer& AddSquare(MaterialPtr material, Vec3 at = {}, float side = 6) {
-    return AddModel(scene.top(), "Square", Share(shapes::Quad(Vec2(side))), material, at);
+    return AddModel(scene.top(), "Square", Share(shapes::Quad(Vec2(side))), std::move(material),
+                    at);
   }
 
   Color ColorAt(Vec3 world, const Renderer::Overlay& overlay = {}) {
@@ -141,8 +142,13 @@ TEST_F(RendererTest, ShadowsFallToTheLowerRightAtHighQualityOnlyAndAreNotBlack) 
   const Color open = ColorAt({-5, -8, 0});
   EXPECT_GT(open.r, 0.9f);
   EXPECT_NEAR(ColorAt(shadow).r, 0.65f, 0.15f);
-  renderer.quality = Quality::Medium;
-  EXPECT_TRUE(Near(ColorAt(shadow), open));
+  for (const Quality lower : {Quality::Medium, Quality::Low}) {
+    renderer.quality = lower;
+    EXPECT_TRUE(Near(ColorAt(shadow), open));
+  }
+  // What the lower qualities let go of is made again.
+  renderer.quality = Quality::High;
+  EXPECT_NEAR(ColorAt(shadow).r, 0.65f, 0.15f);
 }
 
 TEST_F(RendererTest, ABumpIsBrightOnItsUpperLeft) {

@@ -30,7 +30,7 @@ TEST(ShapesTest, SolidsAreClosedAndFaceOutwards) {
   for (const auto& [name, mesh, expected] : cases) {
     float volume = 0;
     for (std::size_t i = 0; i < mesh.indices.size(); i += 3) {
-      const auto corner = [&](int n) {
+      const auto corner = [&, &mesh = mesh](int n) {
         return mesh.positions[mesh.indices[i + n]] + Vec3(3, 5, 7);
       };
       const Vec3 facing = glm::cross(corner(1) - corner(0), corner(2) - corner(0));

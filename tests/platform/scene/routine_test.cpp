@@ -107,7 +107,8 @@ TEST_F(RoutineTest, ARoutineMayDestroyItsOwnerOrReloadTheScene) {
   for (const Action& vanish : ways) {
     scene.Load(0);
     RunFrames(1);
-    const Ref<Actor> first = actor;
+    // A copy, since a reload fills `actor` again.
+    const Ref<Actor> first = actor;  // NOLINT(performance-unnecessary-copy-initialization)
     first->StartRoutine(first->Do_CR(vanish));
     RunFrames(3);
     EXPECT_FALSE(first);

@@ -28,7 +28,8 @@ struct HookLog : Component {
 
 class PointerTest : public UiFixture {
  protected:
-  Button& AddButton(Node& parent, std::string name, Vec2 position = {}, Vec2 size = {100, 60}) {
+  Button& AddButton(Node& parent, const std::string& name, Vec2 position = {},
+                    Vec2 size = {100, 60}) {
     auto& button = AddRect(parent, name, position, size).Add<Button>();
     button.clicked.Subscribe(&button, [this, name] { clicks.push_back(name); });
     return button;

@@ -1,3 +1,4 @@
+#include "core/game_globals.h"
 #include "core/layer_number.h"
 #include "core/sand/sand_terrain.h"
 #include "core/solution/solution.h"
@@ -52,6 +53,29 @@ TEST_F(BallTest, ABallWithNoCupDoesNotHideTheCupsListedAfterIt) {
                   {.startPos = kGreenCup + Vec2(0, 2), .basketPos = kGreenCup}}));
   Drive("wait 2");
   EXPECT_EQ(game().ballsLeft, 0);
+}
+
+TEST_F(BallTest, WhereTheEditorDrawsNoHandlesABallAndItsCupAreBoxedWhileEditing) {
+  Play(TwoBalls());
+  for (const bool handles : {true, false}) {
+    GameGlobals::editorHandles = handles;
+    for (PlayObject* editable : std::initializer_list<PlayObject*>{&ball(), &cup()}) {
+      editable->EditModeBegan();
+      editable->EditModeBegan();
+    }
+    EXPECT_EQ(ball().node().layer(), LayerNumber::Drag);
+    for (const Node* owner : {&ball().node(), &cup().node()}) {
+      const auto boxes = std::ranges::count_if(
+          owner->children(), [](const Node* child) { return child->name() == "wireframe"; });
+      EXPECT_EQ(boxes, handles ? 0 : 1) << owner->name() << (handles ? " with" : " without");
+    }
+    ball().EditModeEnded();
+    cup().EditModeEnded();
+    EXPECT_EQ(ball().node().Find("wireframe"), nullptr);
+    EXPECT_EQ(cup().node().Find("wireframe"), nullptr);
+    EXPECT_EQ(cup().node().layer(), LayerNumber::BasketBall);
+  }
+  GameGlobals::editorHandles = true;
 }
 
 TEST_F(BallTest, InAWrongCupItStaysFreeAndCanStillBeCaughtAfterAnUndoPutsItBackThere) {

@@ -3,6 +3,7 @@
 #include "play/machines/machine_fixture.h"
 #include "play/obstacles/hinged/hinge_script.h"
 #include "play/obstacles/hinged/peg_script.h"
+#include "play/obstacles/hinged/pendel_script.h"
 
 namespace scoopwell {
 namespace {
@@ -62,6 +63,19 @@ TEST_F(HingedTest, ABlastTurnsASeeSawOrACrossWithinItsReach) {
       Wait(0.4f);
       EXPECT_EQ(body().angularVelocity() < -20, near) << NameOf(type);
     }
+  }
+}
+
+TEST_F(HingedTest, APendulumSwingsToAndFroWithinItsReach) {
+  Start({});
+  auto& pendulum = game().gameLevel->AddChild("Pendulum").Add<PendelScript>();
+  pendulum.speed = 90;
+  pendulum.magnitude = 30;
+  const auto lean = [&] { return QBMath::FixAngle(pendulum.node().localAngle()); };
+  // A quarter of its phase a second: at the side, then upright, then at the other side.
+  for (const auto& [seconds, degrees] : {std::pair{0.02f, 30.f}, {1.f, 0.f}, {1.f, -30.f}}) {
+    Wait(seconds);
+    EXPECT_NEAR(lean(), degrees, 2.5f) << "after " << seconds << " s more";
   }
 }
 

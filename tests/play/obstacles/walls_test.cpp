@@ -3,9 +3,11 @@
 #include "platform/base/package.h"
 #include "platform/render/mesh_renderer.h"
 #include "platform/ui/animator.h"
+#include "play/obstacles/heavy_button_script.h"
 #include "play/obstacles/loose_things_fixture.h"
 #include "play/obstacles/walls/spike_wall_script.h"
 #include "screens/game/game_view.h"
+#include "screens/menu/main_view.h"
 
 namespace scoopwell {
 namespace {
@@ -95,7 +97,8 @@ TEST_F(WallsTest, PilesAddSandAndHolesTakeItAndNeitherIsInTheWay) {
     EXPECT_FALSE(thing(1).node().Get<MeshRenderer>()->running());
     Clear(marker.pos + Vec2(0, 8), marker.pos - Vec2(0, 5));
     ball().rigidBody->SetPosition(marker.pos + Vec2(0, 8));
-    EXPECT_TRUE(Eventually(2, [&] { return ball().node().position().y < marker.pos.y - 4; }));
+    const float below = marker.pos.y - 4;
+    EXPECT_TRUE(Eventually(2, [&] { return ball().node().position().y < below; }));
   }
 }
 
@@ -162,6 +165,15 @@ TEST_F(WallsTest, TheBarsOfButtonsThatTheMenuLacksAreLeftOut) {
     const bool leftOut = i == 1 || i == 4;
     EXPECT_EQ(thing(i).inPlay(), !leftOut) << i;
     EXPECT_EQ(IsSand(bars[i].pos), leftOut) << i;
+  }
+}
+
+TEST_F(WallsTest, ABarOfButtonsIsWhollyADarkerShadeOfItsButton) {
+  PlayWith({{.type = HeavyButton, .pos = {16, 10}}});
+  const auto& bar = *thing().node().Get<HeavyButtonScript>();
+  const Color shade = MainView::instance->GetButtonColor(bar.buttonIndex) * 0.7f;
+  for (Node* part : {bar.leftCylinder, bar.rightCylinder, bar.midCube}) {
+    EXPECT_EQ(part->Get<MeshRenderer>()->material().color, shade) << part->name();
   }
 }
 

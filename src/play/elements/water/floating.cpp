@@ -1,5 +1,7 @@
 #include "play/elements/water/floating.h"
 
+#include <algorithm>
+
 #include "core/layer_number.h"
 #include "core/math/qb_lerp.h"
 #include "platform/base/chance.h"

@@ -1,5 +1,7 @@
 #include "play/elements/water/liquid_field.h"
 
+#include <algorithm>
+
 #include "platform/render/mesh.h"
 
 namespace scoopwell {

@@ -1,5 +1,7 @@
 #include "play/elements/water/water_box_script.h"
 
+#include <algorithm>
+
 #include "core/layer_number.h"
 #include "platform/physics/collider.h"
 #include "platform/physics/physics.h"

@@ -28,7 +28,7 @@ constexpr float kCameraTilt = 38;
 constexpr float kFieldOfView = 28;
 
 // `lift` keeps the band clear of the ground and of the band below it.
-QBCurvedLineRenderer& AddCurve(Node& section, std::string name, float width, float lift,
+QBCurvedLineRenderer& AddCurve(Node& section, const std::string& name, float width, float lift,
                                const std::vector<MaterialPtr>& materials) {
   auto& curve = section.AddChild(name).Add<QBCurvedLineRenderer>();
   curve.lineWidth = width;
