@@ -7,14 +7,19 @@
 #include "data/account/account.h"
 #include "data/local_db.h"
 #include "editor/menu/level_editor_menu.h"
+#include "editor/view/editor_view_script.h"
+#include "platform/base/device.h"
 #include "platform/input/input.h"
 #include "platform/render/camera.h"
+#include "platform/render/renderer.h"
 #include "platform/storage/preferences.h"
 #include "platform/ui/canvas.h"
+#include "platform/ui/rect_transform.h"
 #include "platform/ui/ui.h"
 #include "play/ball/ball_script.h"
 #include "screens/game/game_view.h"
 #include "screens/game/level_plate_script.h"
+#include "screens/game/undo_button_script.h"
 #include "screens/ui_manager.h"
 #include "support/editor_levels.h"
 #include "support/server_fixture.h"
@@ -68,6 +73,65 @@ TEST_F(LevelEditorTest, AChangeThatWaitsForTheNextWriteIsStoredWhenTheDesignerLe
     Drive(leave);
     EXPECT_FLOAT_EQ(StoredLevel().ballItems[0]->startPos.y, 51) << leave;
     editor().miscMode = false;
+  }
+}
+
+TEST_F(LevelEditorTest, TheWindowLeavesTheUndoButtonAndTheBannerBandInSight) {
+  OpenLevel();
+  ASSERT_TRUE(UndoButtonScript::instance);
+  for (const bool band : {false, true}) {
+    game().levelData->bannerAd = band;
+    EditorViewScript::instance->UpdateGUI(band);
+    Drive("wait 0.2");
+    const Rect undo = RectTransform::Of(UndoButtonScript::instance->node()).ScreenBounds();
+    EXPECT_FALSE(editor().Covers(undo.center())) << "band " << band;
+    EXPECT_FALSE(editor().Covers({undo.max.x, undo.max.y - 1})) << "band " << band;
+    if (!band) continue;
+    const Rect banner = RectTransform::Of(*EditorViewScript::instance->bannerAd).ScreenBounds();
+    for (const float x : {0.1f, 0.5f, 0.9f}) {
+      const Vec2 inside{banner.min.x + x * banner.size().x, banner.max.y - 2};
+      EXPECT_FALSE(editor().Covers(inside)) << "across the band at " << x;
+    }
+  }
+  // The window still shows, just above them.
+  EXPECT_TRUE(editor().Covers({30, EditorViewScript::KeepClearBelow() + 40}));
+}
+
+TEST_F(LevelEditorTest, TheMenuIsCentredOnASkyThatReachesTheScreensEdges) {
+  UIManager::StateDidChange(GameState::levelEditorMenuView);
+  Drive("await \"New Level\" 2");
+  const LevelEditorMenu& menu = *LevelEditorMenu::instance;
+  const Vec2 screen = Device::Get().screenSize;
+  const float row = screen.y / 2;
+  float left = -1, right = -1;
+  for (float x = 0; x < screen.x; ++x) {
+    if (!menu.Covers({x, row})) continue;
+    if (left < 0) left = x;
+    right = x;
+  }
+  ASSERT_GE(left, 0);
+  EXPECT_NEAR(left, screen.x - 1 - right, 2);
+
+  ASSERT_TRUE(driver().Draw());
+  const Bitmap shot = Renderer::Get().Capture();
+  for (const int y : {shot.height() / 10, shot.height() / 2, shot.height() * 9 / 10}) {
+    for (const int x : {0, 2, shot.width() - 1}) {
+      const Pixel sky = shot.at(x, y);
+      EXPECT_LT(int{std::min({sky.r, sky.g, sky.b})}, 0xE0) << "white at " << x << ", " << y;
+    }
+  }
+}
+
+TEST_F(LevelEditorTest, TheMenusCanvasFormStandsOnTheDaysSky) {
+  GameGlobals::levelEditorUI = true;
+  UIManager::StateDidChange(GameState::levelEditorMenuView);
+  Drive("await new-level 2\nwait 1");
+  GameGlobals::levelEditorUI = false;
+  ASSERT_TRUE(driver().Draw());
+  const Bitmap shot = Renderer::Get().Capture();
+  for (const int x : {2, shot.width() - 3}) {
+    const Pixel sky = shot.at(x, shot.height() / 10);
+    EXPECT_GT(int{sky.b}, sky.r + 40) << "no sky at " << x;
   }
 }
 
@@ -157,6 +221,8 @@ TEST_F(LevelEditorTest, KnobsTurnResizeAndReshapeTheSelectedObstacle) {
     auto record = std::make_shared<Obstacle>();
     record->type = type;
     record->length = 8;
+    // Clear of the window, which keeps to the lower part of the board.
+    record->pos = {20, 40};
     game().levelData->obstacles = {record};
     editor().selectedObstacle = record;
     editor().UpdateScene(true, false);
@@ -231,12 +297,13 @@ TEST_F(LevelEditorTest, ABallBeingDraggedShowsInFrontOfTheSandUnderTheFinger) {
 TEST_F(LevelEditorTest, AltDragsAwayACopyAndControlMovesOnlyAPolygonsOrigin) {
   OpenLevel();
   auto wall = std::make_shared<Obstacle>();
-  wall->pos = {12, 20};
+  // Clear of the window, which keeps to the lower part of the board.
+  wall->pos = {12, 40};
   wall->length = 5;
   wall->rotation = 30;
   auto rock = std::make_shared<Obstacle>();
   rock->type = ObstacleType::Rock;
-  rock->pos = {28, 20};
+  rock->pos = {28, 40};
   rock->path = {{-2, -2}, {2, -2}, {2, 2}, {-2, 2}};
   game().levelData->obstacles = {wall, rock};
   editor().UpdateScene(true, false);
@@ -261,8 +328,8 @@ TEST_F(LevelEditorTest, AltDragsAwayACopyAndControlMovesOnlyAPolygonsOrigin) {
   auto& obstacles = game().levelData->obstacles;
   ASSERT_EQ(obstacles.size(), 3u);
   const std::shared_ptr<Obstacle> copy = obstacles.back();
-  EXPECT_EQ(wall->pos, Vec2(12, 20)) << "the copied wall stays";
-  EXPECT_EQ(copy->pos, Vec2(18, 30)) << "the copy lands on the grid where it was dropped";
+  EXPECT_EQ(wall->pos, Vec2(12, 40)) << "the copied wall stays";
+  EXPECT_EQ(copy->pos, Vec2(18, 50)) << "the copy lands on the grid where it was dropped";
   EXPECT_EQ(copy->length, 5);
   EXPECT_EQ(copy->rotation, 30);
   EXPECT_EQ(editor().selectedObstacle, copy);
@@ -277,9 +344,9 @@ TEST_F(LevelEditorTest, AltDragsAwayACopyAndControlMovesOnlyAPolygonsOrigin) {
   };
   const std::vector<Vec2> outline = corners(*rock);
   drag(rock->pos + Vec2(1, 0), {2, 3}, Key::LeftControl);
-  EXPECT_EQ(rock->pos, Vec2(30, 23));
+  EXPECT_EQ(rock->pos, Vec2(30, 43));
   EXPECT_EQ(corners(*rock), outline) << "the rock stays where it was";
-  EXPECT_EQ(StoredLevel().obstacles.at(1)->pos, Vec2(30, 23));
+  EXPECT_EQ(StoredLevel().obstacles.at(1)->pos, Vec2(30, 43));
 }
 
 TEST_F(LevelEditorTest, EveryKindOpensItsInspectorAndItsKnobs) {

@@ -11,6 +11,7 @@
 #include "editor/admin/admin_settings_view.h"
 #include "platform/base/device.h"
 #include "platform/render/quality.h"
+#include "platform/ui/canvas.h"
 #include "platform/ui/immediate/widgets.h"
 #include "rewards/skins/skin.h"
 
@@ -19,8 +20,9 @@ namespace {
 
 constexpr float kWindowWidth = 350;
 constexpr float kLabelWidth = 150;
-// Room kept above the window for the screen's own top bar, and below it, in window units.
-constexpr float kTopMargin = 60;
+// The round buttons along the top of the screen behind, in canvas units down from its top edge:
+// the window starts below them. It keeps this much room below it, in window units.
+constexpr float kTopButtonsBottom = 80;
 constexpr float kBottomMargin = 20;
 
 std::string QualityName(Quality quality) {
@@ -104,16 +106,19 @@ void AdminSettingsView::SetupColorRow(const char* label, AdminButtonScript& butt
 void AdminSettingsView::Build() {
   if (!shown) return;
   const Vec2 screen = Device::Get().screenSize;
-  // As large as the width allows, but small enough that every row and Close fit below the top
-  // margin without scrolling: the rows' height is the one measured in the last frame.
-  frame.scale = std::min(screen.x / (kWindowWidth + 20), 3.f);
+  // As wide as the screen on a phone; on a tablet no larger than the canvas behind, and centred.
+  // Never taller than the room below the top buttons either, so that every row and Close are in
+  // reach without scrolling: the rows' height is the one measured in the last frame.
+  const float topPixels = kTopButtonsBottom * Canvas::scaleFactor();
+  frame.scale = std::min({screen.x / (kWindowWidth + 20), Canvas::scaleFactor(), 3.f});
   if (contentHeight_ > 0) {
-    frame.scale = std::min(frame.scale, screen.y / (contentHeight_ + kTopMargin + kBottomMargin));
+    frame.scale = std::min(frame.scale, (screen.y - topPixels) / (contentHeight_ + kBottomMargin));
   }
-  frame.offset = {0, 0};
-  ImGui::SetNextWindowPos({10, kTopMargin}, ImGuiCond_Always);
-  ImGui::SetNextWindowSizeConstraints(
-      {kWindowWidth, 100}, {kWindowWidth, screen.y / frame.scale - kTopMargin - kBottomMargin});
+  frame.offset = {(screen.x - (kWindowWidth + 20) * frame.scale) / 2, 0};
+  const float top = topPixels / frame.scale;
+  ImGui::SetNextWindowPos({10, top}, ImGuiCond_Always);
+  ImGui::SetNextWindowSizeConstraints({kWindowWidth, 100},
+                                      {kWindowWidth, screen.y / frame.scale - top - kBottomMargin});
   ImGui::Begin("Look overrides###Admin", nullptr,
                ImGuiWindowFlags_NoCollapse | ImGuiWindowFlags_AlwaysAutoResize |
                    ImGuiWindowFlags_NoMove | ImGuiWindowFlags_NoSavedSettings);

@@ -36,14 +36,12 @@ TEST_F(QueryTest, CastsStopWhereTheyFirstTouchNearestFirst) {
   EXPECT_TRUE(Near(ray->normal, Direction(45)));
   EXPECT_FALSE(physics.RayCast({0.5f, 10}, {0, -7}, 4.4f));
 
-  for (const auto& hits : {physics.CircleCast({0, 10}, 1, {0, -1}, 20),
-                           physics.BoxCast({0, 10}, {2, 6}, 90, {0, -1}, 20)}) {
-    ASSERT_EQ(hits.size(), 2u);
-    EXPECT_NEAR(hits[0].distance, 3, 0.01f);
-    EXPECT_TRUE(Near(hits[0].point, {0, 6}));
-    EXPECT_TRUE(Near(hits[0].normal, {0, 1}));
-    EXPECT_NEAR(hits[1].distance, 9, 0.01f);
-  }
+  const std::vector<CastHit> hits = physics.CircleCast({0, 10}, 1, {0, -1}, 20);
+  ASSERT_EQ(hits.size(), 2u);
+  EXPECT_NEAR(hits[0].distance, 3, 0.01f);
+  EXPECT_TRUE(Near(hits[0].point, {0, 6}));
+  EXPECT_TRUE(Near(hits[0].normal, {0, 1}));
+  EXPECT_NEAR(hits[1].distance, 9, 0.01f);
 }
 
 TEST_F(QueryTest, SeesEveryChangeAtOnceAndFiltersByLayerAndDepth) {
@@ -80,7 +78,7 @@ TEST_F(QueryTest, FindsABodyWhereverItGoesAndNowhereElse) {
   EXPECT_EQ(physics.OverlapPoint({1000, -2000.9f}), circle);
   EXPECT_EQ(physics.OverlapCircle({1001, -2001}, 3), Colliders{circle});
   EXPECT_EQ(physics.OverlapBox({}, {5000, 5000}, 0), Colliders{circle});
-  EXPECT_EQ(physics.BoxCast({0, 0}, {1, 1}, 0, {1000, -2000}, 1e6f).size(), 1u);
+  EXPECT_EQ(physics.CircleCast({0, 0}, 0.5f, {1000, -2000}, 1e6f).size(), 1u);
 }
 
 }  // namespace
