@@ -537,11 +537,14 @@ void LevelEditor::SetupKindControls(Obstacle& o) {
       break;
     }
     case ObstacleType::Coin: {
-      // The arrows choose the coin's look, which it keeps in `power`.
+      // The arrows choose the coin's look, which it keeps in `power`. Its value is read from
+      // `colorIndex`, so the two move together and a coin pays what it shows; stored levels keep
+      // whatever they hold until the designer steps the type.
       const int step = Arrows(
           "coin", fmt::format("{}. {}", o.power + 1, NameOf(static_cast<CoinType>(o.power))));
       if (step != 0) {
         o.power = Cycle(o.power, 3, step);
+        o.colorIndex = o.power;
         full();
       }
       if (levelData->levelType != LevelType::bonusLevel) {

@@ -214,7 +214,7 @@ void LevelEditor::PlaceWindow() {
   if (!std::exchange(windowPlaced_, true)) {
     float top = (aspect < 0.5f ? 370 : 330) / aspect;
     if (aspect > kWideAspect) top *= 1.15f;
-    windowPos_ = {0, top};
+    windowCorner_ = {0, top + kNativeHeight};
   }
 }
 
@@ -225,16 +225,26 @@ float LevelEditor::widestWindow() const {
 void LevelEditor::DrawWindow() {
   const Vec2 screen = Device::Get().screenSize;
   const ImGuiWindow* existing = ImGui::FindWindowByName(kWindowId);
-  if (existing && !isTakingScreenshot) windowPos_ = {existing->Pos.x, existing->Pos.y};
-  // The whole window stays on the screen, however far it was dragged.
+  // Where the designer drags the window is where it rests. A page too tall for the room below
+  // pushes it up only while that page shows.
+  if (existing && !isTakingScreenshot && GImGui->MovingWindow == existing) {
+    windowCorner_ = {existing->Pos.x, existing->Pos.y + existing->Size.y};
+  }
+  // The whole window stays on the screen, and above the controls under the board and the banner
+  // band, so that neither is hidden.
   const float height = existing ? existing->Size.y : kNativeHeight;
-  const float lowest = std::min((screen.y - kLowestTop) / frame.scale,
-                                (screen.y - frame.offset.y) / frame.scale - height);
-  windowPos_.y = std::max(0.f, std::min(windowPos_.y, lowest));
-  windowPos_.x =
-      std::clamp(windowPos_.x, 0.f, std::max(0.f, (screen.x - frame.offset.x) / frame.scale - 60));
-  const Vec2 at = isTakingScreenshot ? Vec2(-1000, -1000) : windowPos_;
-  ImGui::SetNextWindowPos({at.x, at.y}, ImGuiCond_Always);
+  const float floor = screen.y - EditorViewScript::KeepClearBelow();
+  const float lowest = std::min((screen.y - kLowestTop) / frame.scale + height,
+                                (floor - frame.offset.y) / frame.scale);
+  windowCorner_.y = std::min(windowCorner_.y, lowest);
+  windowCorner_.x = std::clamp(windowCorner_.x, 0.f,
+                               std::max(0.f, (screen.x - frame.offset.x) / frame.scale - 60));
+  if (isTakingScreenshot) {
+    ImGui::SetNextWindowPos({-1000, -1000}, ImGuiCond_Always);
+  } else {
+    ImGui::SetNextWindowPos({windowCorner_.x, std::max(height, windowCorner_.y)}, ImGuiCond_Always,
+                            {0, 1});
+  }
   ImGui::SetNextWindowSizeConstraints({kNativeWidth, kNativeHeight},
                                       {std::max(kNativeWidth, widestWindow()), 1e6f});
   const std::string title = fmt::format("Level ID: {}{}", level_id, kWindowId);

@@ -290,7 +290,8 @@ class LevelEditor : public ImmediateGui {
   int selectedPoint_ = -1;
   // Where the knobs are on the screen, in pixels: a press there is theirs, not the board's.
   std::vector<Rect> knobRects_;
-  Vec2 windowPos_{0, 0};
+  // The window's lower left corner, in window units: it grows and shrinks upwards from there.
+  Vec2 windowCorner_{0, 0};
   bool windowPlaced_ = false;
   bool cameraTaken_ = false;
   bool feedbackRequested_ = false;

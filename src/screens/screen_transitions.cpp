@@ -115,7 +115,9 @@ void SetUpLevelControls(int level_id) {
     default:
       view.solutionButton->node().SetActive(true);
       if (QBTune::gameGlobalsRemoteTune.undoRV) view.undoButton->node().SetActive(true);
-      if (AdminSettingsView::UI_is_turned_off()) break;
+      // The editor names the level in its own window, and the plate's place at the board's foot
+      // is where the editor marks the banner's band.
+      if (AdminSettingsView::UI_is_turned_off() || LevelEditor::IsOn()) break;
       view.levelPlate->Show(game().localDB->GetNameOfLevel(level_id),
                             game().localDB->GetDiffcultyOfLevelID(level_id));
   }

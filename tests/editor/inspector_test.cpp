@@ -292,7 +292,7 @@ TEST_F(InspectorTest, ThePositionRowFollowsTheOutlinePointLastDragged) {
   EXPECT_NE(point, ground.pos);
 }
 
-TEST_F(InspectorTest, ACoinsArrowsStepItsTypeAndTheLabelNamesIt) {
+TEST_F(InspectorTest, ACoinsArrowsStepItsTypeAndItPaysWhatItShows) {
   OpenLevel();
   Obstacle record;
   record.type = ObstacleType::Coin;
@@ -300,12 +300,13 @@ TEST_F(InspectorTest, ACoinsArrowsStepItsTypeAndTheLabelNamesIt) {
   EXPECT_THAT(Texts(), Contains("1. coin10"));
   Drive("tap \"coin >\"\nwait 0.1");
   EXPECT_EQ(coin->power, 1);
+  EXPECT_EQ(coin->coinValue(), 25);
   EXPECT_THAT(Texts(), Contains("2. coin25"));
-  // From the first type back round to the last; the colour index is the level's own.
+  // From the first type back round to the last.
   Drive("tap \"coin <\"\nwait 0.1\ntap \"coin <\"\nwait 0.1");
   EXPECT_EQ(coin->power, 2);
+  EXPECT_EQ(coin->coinValue(), 50);
   EXPECT_THAT(Texts(), Contains("3. coin50"));
-  EXPECT_EQ(coin->colorIndex, 0);
 }
 
 TEST_F(InspectorTest, ChangingACupsKindLeavesItsColour) {

@@ -1,15 +1,25 @@
 #include "editor/level_editor.h"
 
 #include "core/camera/camera_script.h"
+#include "core/game_globals.h"
 #include "core/game_manager.h"
 #include "core/model/level_text.h"
 #include "data/account/account.h"
 #include "data/local_db.h"
 #include "editor/menu/level_editor_menu.h"
+#include "editor/view/editor_view_script.h"
+#include "platform/base/device.h"
 #include "platform/input/input.h"
 #include "platform/render/camera.h"
+#include "platform/render/renderer.h"
+#include "platform/storage/preferences.h"
+#include "platform/ui/canvas.h"
+#include "platform/ui/rect_transform.h"
 #include "platform/ui/ui.h"
 #include "play/ball/ball_script.h"
+#include "screens/game/game_view.h"
+#include "screens/game/level_plate_script.h"
+#include "screens/game/undo_button_script.h"
 #include "screens/ui_manager.h"
 #include "support/editor_levels.h"
 #include "support/server_fixture.h"
@@ -63,6 +73,65 @@ TEST_F(LevelEditorTest, AChangeThatWaitsForTheNextWriteIsStoredWhenTheDesignerLe
     Drive(leave);
     EXPECT_FLOAT_EQ(StoredLevel().ballItems[0]->startPos.y, 51) << leave;
     editor().miscMode = false;
+  }
+}
+
+TEST_F(LevelEditorTest, TheWindowLeavesTheUndoButtonAndTheBannerBandInSight) {
+  OpenLevel();
+  ASSERT_TRUE(UndoButtonScript::instance);
+  for (const bool band : {false, true}) {
+    game().levelData->bannerAd = band;
+    EditorViewScript::instance->UpdateGUI(band);
+    Drive("wait 0.2");
+    const Rect undo = RectTransform::Of(UndoButtonScript::instance->node()).ScreenBounds();
+    EXPECT_FALSE(editor().Covers(undo.center())) << "band " << band;
+    EXPECT_FALSE(editor().Covers({undo.max.x, undo.max.y - 1})) << "band " << band;
+    if (!band) continue;
+    const Rect banner = RectTransform::Of(*EditorViewScript::instance->bannerAd).ScreenBounds();
+    for (const float x : {0.1f, 0.5f, 0.9f}) {
+      const Vec2 inside{banner.min.x + x * banner.size().x, banner.max.y - 2};
+      EXPECT_FALSE(editor().Covers(inside)) << "across the band at " << x;
+    }
+  }
+  // The window still shows, just above them.
+  EXPECT_TRUE(editor().Covers({30, EditorViewScript::KeepClearBelow() + 40}));
+}
+
+TEST_F(LevelEditorTest, TheMenuIsCentredOnASkyThatReachesTheScreensEdges) {
+  UIManager::StateDidChange(GameState::levelEditorMenuView);
+  Drive("await \"New Level\" 2");
+  const LevelEditorMenu& menu = *LevelEditorMenu::instance;
+  const Vec2 screen = Device::Get().screenSize;
+  const float row = screen.y / 2;
+  float left = -1, right = -1;
+  for (float x = 0; x < screen.x; ++x) {
+    if (!menu.Covers({x, row})) continue;
+    if (left < 0) left = x;
+    right = x;
+  }
+  ASSERT_GE(left, 0);
+  EXPECT_NEAR(left, screen.x - 1 - right, 2);
+
+  ASSERT_TRUE(driver().Draw());
+  const Bitmap shot = Renderer::Get().Capture();
+  for (const int y : {shot.height() / 10, shot.height() / 2, shot.height() * 9 / 10}) {
+    for (const int x : {0, 2, shot.width() - 1}) {
+      const Pixel sky = shot.at(x, y);
+      EXPECT_LT(int{std::min({sky.r, sky.g, sky.b})}, 0xE0) << "white at " << x << ", " << y;
+    }
+  }
+}
+
+TEST_F(LevelEditorTest, TheMenusCanvasFormStandsOnTheDaysSky) {
+  GameGlobals::levelEditorUI = true;
+  UIManager::StateDidChange(GameState::levelEditorMenuView);
+  Drive("await new-level 2\nwait 1");
+  GameGlobals::levelEditorUI = false;
+  ASSERT_TRUE(driver().Draw());
+  const Bitmap shot = Renderer::Get().Capture();
+  for (const int x : {2, shot.width() - 3}) {
+    const Pixel sky = shot.at(x, shot.height() / 10);
+    EXPECT_GT(int{sky.b}, sky.r + 40) << "no sky at " << x;
   }
 }
 
@@ -152,6 +221,8 @@ TEST_F(LevelEditorTest, KnobsTurnResizeAndReshapeTheSelectedObstacle) {
     auto record = std::make_shared<Obstacle>();
     record->type = type;
     record->length = 8;
+    // Clear of the window, which keeps to the lower part of the board.
+    record->pos = {20, 40};
     game().levelData->obstacles = {record};
     editor().selectedObstacle = record;
     editor().UpdateScene(true, false);
@@ -226,12 +297,13 @@ TEST_F(LevelEditorTest, ABallBeingDraggedShowsInFrontOfTheSandUnderTheFinger) {
 TEST_F(LevelEditorTest, AltDragsAwayACopyAndControlMovesOnlyAPolygonsOrigin) {
   OpenLevel();
   auto wall = std::make_shared<Obstacle>();
-  wall->pos = {12, 20};
+  // Clear of the window, which keeps to the lower part of the board.
+  wall->pos = {12, 40};
   wall->length = 5;
   wall->rotation = 30;
   auto rock = std::make_shared<Obstacle>();
   rock->type = ObstacleType::Rock;
-  rock->pos = {28, 20};
+  rock->pos = {28, 40};
   rock->path = {{-2, -2}, {2, -2}, {2, 2}, {-2, 2}};
   game().levelData->obstacles = {wall, rock};
   editor().UpdateScene(true, false);
@@ -256,8 +328,8 @@ TEST_F(LevelEditorTest, AltDragsAwayACopyAndControlMovesOnlyAPolygonsOrigin) {
   auto& obstacles = game().levelData->obstacles;
   ASSERT_EQ(obstacles.size(), 3u);
   const std::shared_ptr<Obstacle> copy = obstacles.back();
-  EXPECT_EQ(wall->pos, Vec2(12, 20)) << "the copied wall stays";
-  EXPECT_EQ(copy->pos, Vec2(18, 30)) << "the copy lands on the grid where it was dropped";
+  EXPECT_EQ(wall->pos, Vec2(12, 40)) << "the copied wall stays";
+  EXPECT_EQ(copy->pos, Vec2(18, 50)) << "the copy lands on the grid where it was dropped";
   EXPECT_EQ(copy->length, 5);
   EXPECT_EQ(copy->rotation, 30);
   EXPECT_EQ(editor().selectedObstacle, copy);
@@ -272,9 +344,9 @@ TEST_F(LevelEditorTest, AltDragsAwayACopyAndControlMovesOnlyAPolygonsOrigin) {
   };
   const std::vector<Vec2> outline = corners(*rock);
   drag(rock->pos + Vec2(1, 0), {2, 3}, Key::LeftControl);
-  EXPECT_EQ(rock->pos, Vec2(30, 23));
+  EXPECT_EQ(rock->pos, Vec2(30, 43));
   EXPECT_EQ(corners(*rock), outline) << "the rock stays where it was";
-  EXPECT_EQ(StoredLevel().obstacles.at(1)->pos, Vec2(30, 23));
+  EXPECT_EQ(StoredLevel().obstacles.at(1)->pos, Vec2(30, 43));
 }
 
 TEST_F(LevelEditorTest, EveryKindOpensItsInspectorAndItsKnobs) {
@@ -308,6 +380,24 @@ TEST_F(LevelEditorTest, EveryKindOpensItsInspectorAndItsKnobs) {
   }
 }
 
+TEST_F(LevelEditorTest, TheLevelPlateStaysAwayWhileTheEditorIsOn) {
+  const CanvasGroup& plate = *GameView::instance->levelPlate->canvasGroup;
+  float brightest = 0;
+  const auto watch = [&](const std::string& step) {
+    Drive(step);
+    for (int frame = 0; frame < 150; ++frame) {
+      Drive("wait 0.016");
+      brightest = std::max(brightest, plate.alpha);
+    }
+  };
+  OpenLevel();
+  watch("wait 0");
+  watch("await Play 2\ntap Play");
+  watch("tap restart");
+  EXPECT_EQ(brightest, 0);
+  EXPECT_FALSE(GameView::instance->levelPlate->isShowing);
+}
+
 TEST_F(LevelEditorTest, AnUploadThatFailsChangesNothingAndCanBeTriedAgain) {
   OpenLevel();
   server().Execute("UPDATE User SET admin_level = 0 WHERE id = ?", std::stoi(designer_));
@@ -329,6 +419,32 @@ TEST_F(LevelEditorTest, AnUploadThatFailsChangesNothingAndCanBeTriedAgain) {
   RunUntil([] { return !editor().isUploading; });
   EXPECT_FALSE(editor().uploadProblem.empty());
   EXPECT_EQ(db().GetLevelForID(kLevelID)->uploaded, 0);
+}
+
+TEST_F(LevelEditorTest, ANewLevelThatFailsEndsTheWaitAndSaysSo) {
+  Preferences::Get().SetInt("accepted_disclaimer", 1);
+  // A server that refuses the designer, then none at all; in the window and in the canvas pages.
+  server().Execute("UPDATE User SET admin_level = 0 WHERE id = ?", std::stoi(designer_));
+  struct Case {
+    bool reachable;
+    bool canvas;
+  };
+  for (auto [reachable, canvas] :
+       {Case{true, false}, Case{true, true}, Case{false, false}, Case{false, true}}) {
+    SCOPED_TRACE(fmt::format("reachable {} canvas {}", reachable, canvas));
+    if (!reachable) StopServer();
+    GameGlobals::levelEditorUI = canvas;
+    const std::string button = canvas ? "new-level" : "\"New Level\"";
+    UIManager::StateDidChange(GameState::mainView);
+    UIManager::StateDidChange(GameState::levelEditorMenuView);
+    Drive(fmt::format("wait 0.3\nawait {0} 5\ntap {0}", button));
+    RunUntil([] { return !LevelEditorMenu::instance->creatingLevel; });
+    Drive(fmt::format("await {} 2", button));
+    EXPECT_THAT(Texts(), Not(Contains("Creating your level...")));
+    EXPECT_THAT(Texts(), Contains(LevelEditorMenu::instance->problem));
+    EXPECT_FALSE(LevelEditorMenu::instance->problem.empty());
+    EXPECT_EQ(UIManager::state, GameState::levelEditorMenuView);
+  }
 }
 
 TEST_F(LevelEditorTest, AFailedSignInLetsTheDesignerTryAgainAndKeepsNoPassword) {

@@ -195,8 +195,16 @@ TEST_F(PickersTest, ALockedStageOpensOnlyForAVideoWatchedToItsEnd) {
   EXPECT_EQ(UIManager::state, GameState::gameView);
 }
 
-TEST_F(PickersTest, AltTapsUnlockSolveAndLockALevel) {
+TEST_F(PickersTest, AltTapsUnlockSolveAndLockALevelOnlyInADevelopmentRun) {
   AddStages(1);
+  Open();
+  Drive("key LeftAlt down");
+  Tap(Cell(1, 3));
+  const std::optional<LevelStats> untouched = LocalDB::instance->GetLevelStats(TestLevelID(1, 3));
+  EXPECT_TRUE(!untouched || untouched->unlocked <= 0);
+  Drive("key LeftAlt up");
+
+  options.settings.development = true;
   Open();
   Drive("key LeftAlt down");
   for (auto [unlocked, solved] : {std::pair{1, 0}, {1, 1}, {0, 0}}) {

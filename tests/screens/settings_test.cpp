@@ -7,6 +7,7 @@
 #include "platform/storage/database.h"
 #include "platform/storage/preferences.h"
 #include "platform/ui/rect_transform.h"
+#include "platform/ui/ui.h"
 #include "play/ball/ball_script.h"
 #include "screens/popups/popup_view.h"
 #include "screens/settings/credits_view.h"
@@ -16,6 +17,11 @@
 
 namespace scoopwell {
 namespace {
+
+using testing::AllOf;
+using testing::Contains;
+using testing::HasSubstr;
+using testing::Not;
 
 class SettingsTest : public GameFixture {
  protected:
@@ -67,6 +73,15 @@ TEST_F(SettingsTest, TheMusicAndTheBallsColourFollowTheirSwitches) {
   Drive("tap contrast\nlevel 1002");
   EXPECT_NE(color(), usual);
   EXPECT_FALSE(Audio::Get().IsPlaying("Music"));
+}
+
+TEST_F(SettingsTest, TheUserIdAndTheCreditsSpeakThePlayersLanguage) {
+  options.settings.language = "de";
+  Open();
+  Drive("expect texts has \"BENUTZER-ID: 0\"\ntap credits\nwait 1");
+  const std::vector<std::string> texts = Ui::Get().VisibleTexts();
+  EXPECT_THAT(texts, Contains(AllOf(HasSubstr("PRODUKTIONSTEAM"), HasSubstr("Danke fürs Spielen!"),
+                                    HasSubstr("SQLite"), Not(HasSubstr("TESTERS")))));
 }
 
 TEST_F(SettingsTest, OptionalButtonsShowOnlyWhereTheyApply) {

@@ -18,7 +18,7 @@ namespace scoopwell {
 namespace {
 
 // The words that leave a popup or a screen, most wanted first. A name also matches with a suffix,
-// as "close-skins" does. A screen with none of the others moves on by playing.
+// as "skip-level" does. A screen with none of the others moves on by playing.
 const std::vector<std::string_view> kLeaving = {"close",    "back",  "home", "cancel", "ok",
                                                 "continue", "claim", "done", "skip",   "play"};
 

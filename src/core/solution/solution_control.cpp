@@ -95,6 +95,8 @@ void SolutionControl::EndStroke() {
     const SolutionSection* recorded = sectionInRecording();
     if (recorded && !recorded->dragList.empty()) OpenSection();
   } else if (isPlayingSolution && isShowingSolution && hasSection() && !hasStrokeLeft()) {
+    // A stroke traced while its section's frames still play waits for them: moving on now would
+    // drop the poses and events recorded between the strokes. `OfferStroke` finishes it then.
     FinishStroke();
   }
 }

@@ -8,6 +8,7 @@
 #include "core/solution/string_compressor.h"
 #include "data/local_db.h"
 #include "data/localization_manager.h"
+#include "data/text_forms.h"
 #include "platform/storage/database.h"
 
 namespace scoopwell {
@@ -60,7 +61,10 @@ LevelData LocalDB::GetLevelDataForLevel(const Level& level) const {
 }
 
 std::string LocalDB::GetNameOfLevel(int level_id) const {
-  if (!IsLevelLive(level_id)) return fmt::format("Level ID: {}", level_id);
+  if (!IsLevelLive(level_id)) {
+    return FormatText(LocalizationManager::GetLocalizedValue("Level ID: {0}", "Level ID: {0}"),
+                      {std::to_string(level_id)});
+  }
   const int stage_id = GetStageIDforLevel(level_id);
   const std::vector<Level> levels = GetStageLevels(stage_id);
   const auto index = std::ranges::find(levels, level_id, &Level::id) - levels.begin();

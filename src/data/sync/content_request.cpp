@@ -21,13 +21,24 @@ ContentRequest& ContentRequest::AsEditorIf(bool condition) {
   return condition ? Field("kiln_editor", 1) : *this;
 }
 
+ContentRequest& ContentRequest::Refused(std::function<void(const Reply&)> refused) {
+  refused_ = std::move(refused);
+  return *this;
+}
+
 void ContentRequest::Send(std::function<void(const Reply&)> succeeded,
                           std::function<void()> failed) {
   const Ref<LocalDB> db = db_;
   QBPostServer::Post(
       db_.server_url + endpoint_, std::move(form_),
-      [db, succeeded = std::move(succeeded)](const Reply& reply, const WWWFormWithChecksum&) {
-        if (db && reply.ok()) succeeded(reply);
+      [db, succeeded = std::move(succeeded), refused = std::move(refused_)](
+          const Reply& reply, const WWWFormWithChecksum&) {
+        if (!db) return;
+        if (reply.ok()) {
+          succeeded(reply);
+        } else if (refused) {
+          refused(reply);
+        }
       },
       [db, failed = std::move(failed)](const WebRequest&, const WWWFormWithChecksum&) {
         if (db && failed) failed();

@@ -25,14 +25,18 @@ class ContentRequest {
   // Asks for unpublished content too.
   ContentRequest& AsEditorIf(bool condition);
 
+  // `refused` gets a reply whose "error" is set and not 0: the server heard and said no.
+  ContentRequest& Refused(std::function<void(const Reply&)> refused);
+
   // `succeeded` gets a reply that reports no error, and `failed` hears of a failed transfer.
-  // Neither is called once the databases are gone.
+  // None of the three is called once the databases are gone.
   void Send(std::function<void(const Reply&)> succeeded, std::function<void()> failed = {});
 
  private:
   LocalDB& db_;
   std::string endpoint_;
   WWWFormWithChecksum form_;
+  std::function<void(const Reply&)> refused_;
 };
 
 }  // namespace scoopwell

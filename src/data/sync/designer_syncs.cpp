@@ -51,6 +51,7 @@ void ContentSync::SyncMyLevels() {
       .User()
       .Field("last_sync", Preferences::Get().GetString(kMyLevelsCursorKey, rows::kNeverSynced))
       .Field("get_solutions", -1)
+      .Refused([](const Reply& reply) { Log("errorCode:{}", reply["error"].Text()); })
       .Send([this](const Reply& reply) {
         Log("Status:{}", reply["status"].Int());
         if (!reply.hasData() || !StoreLevels(db_, reply["levels"])) return;

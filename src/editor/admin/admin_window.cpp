@@ -11,6 +11,7 @@
 #include "editor/admin/admin_settings_view.h"
 #include "platform/base/device.h"
 #include "platform/render/quality.h"
+#include "platform/ui/canvas.h"
 #include "platform/ui/immediate/widgets.h"
 #include "rewards/skins/skin.h"
 
@@ -19,6 +20,9 @@ namespace {
 
 constexpr float kWindowWidth = 350;
 constexpr float kLabelWidth = 150;
+// The round buttons along the top of the screen behind, in canvas units down from its top edge:
+// the window starts below them.
+constexpr float kTopButtonsBottom = 80;
 
 std::string QualityName(Quality quality) {
   switch (quality) {
@@ -101,11 +105,13 @@ void AdminSettingsView::SetupColorRow(const char* label, AdminButtonScript& butt
 void AdminSettingsView::Build() {
   if (!shown) return;
   const Vec2 screen = Device::Get().screenSize;
-  frame.scale = std::min(screen.x / (kWindowWidth + 20), 3.f);
-  frame.offset = {0, 0};
-  ImGui::SetNextWindowPos({10, 60}, ImGuiCond_Always);
+  // As wide as the screen on a phone; on a tablet no larger than the canvas behind, and centred.
+  frame.scale = std::min({screen.x / (kWindowWidth + 20), Canvas::scaleFactor(), 3.f});
+  frame.offset = {(screen.x - (kWindowWidth + 20) * frame.scale) / 2, 0};
+  const float top = kTopButtonsBottom * Canvas::scaleFactor() / frame.scale;
+  ImGui::SetNextWindowPos({10, top}, ImGuiCond_Always);
   ImGui::SetNextWindowSizeConstraints({kWindowWidth, 100},
-                                      {kWindowWidth, screen.y / frame.scale - 80});
+                                      {kWindowWidth, screen.y / frame.scale - top - 20});
   ImGui::Begin("Look overrides###Admin", nullptr,
                ImGuiWindowFlags_NoCollapse | ImGuiWindowFlags_AlwaysAutoResize |
                    ImGuiWindowFlags_NoMove | ImGuiWindowFlags_NoSavedSettings);

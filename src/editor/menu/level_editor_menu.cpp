@@ -35,6 +35,8 @@ constexpr char kWindowTitle[] = "Level Menu###LevelMenu";
 constexpr int kDeveloperAccount = 1;
 constexpr int kDeveloperSyncDays = 500;
 constexpr int kDesignerSyncDays = 20;
+// The share of the screen's width that the window takes.
+constexpr float kWindowShare = 0.9f;
 constexpr ImU32 kSkyTop = IM_COL32(0x8F, 0xD3, 0xF4, 0xFF);
 constexpr ImU32 kSkyBottom = IM_COL32(0xF6, 0xD9, 0x9C, 0xFF);
 
@@ -69,6 +71,10 @@ void LevelEditorMenu::Show() {
   }
 }
 
+void LevelEditorMenu::ShowNewLevelState() {
+  if (LevelMenuPages::instance) LevelMenuPages::instance->ShowNewLevelState();
+}
+
 void LevelEditorMenu::RefreshPages() {
   if (GameGlobals::levelEditorUI && LevelMenuPages::instance && LevelMenuPages::instance->active) {
     LevelMenuPages::instance->ShowCurrentPage();
@@ -97,17 +103,22 @@ void LevelEditorMenu::SetupWindowRect() {
   const float aspect = screen.x / screen.y;
   nativeWidth_ = aspect < 0.5f ? 375 : aspect * 750;
   nativeHeight_ = nativeWidth_ / aspect;
-  frame.scale = screen.x * 0.9f / nativeWidth_;
-  frame.offset = {10, screen.x * 0.05f / nativeWidth_};
+  frame.scale = screen.x * kWindowShare / nativeWidth_;
+  // Centred across the screen, a little below its top edge.
+  frame.offset = {(screen.x - nativeWidth_ * frame.scale) / 2, screen.x * 0.05f / nativeWidth_};
 }
 
 void LevelEditorMenu::Build() {
   if (!menuEnabled) return;
   SetupWindowRect();
-  // The board is cleared while the menu is open: a warm sky stands behind it instead.
+  // The board is cleared while the menu is open: a warm sky stands behind it instead, from edge
+  // to edge of the screen, margins included.
   const ImVec2 screen = ImGui::GetIO().DisplaySize;
-  ImGui::GetBackgroundDrawList()->AddRectFilledMultiColor(
-      {-frame.offset.x, -frame.offset.y}, screen, kSkyTop, kSkyTop, kSkyBottom, kSkyBottom);
+  const ImVec2 corner{-frame.offset.x / frame.scale, -frame.offset.y / frame.scale};
+  ImDrawList& background = *ImGui::GetBackgroundDrawList();
+  background.PushClipRect(corner, screen);
+  background.AddRectFilledMultiColor(corner, screen, kSkyTop, kSkyTop, kSkyBottom, kSkyBottom);
+  background.PopClipRect();
   const float top = 75;
   ImGui::SetNextWindowPos({0, top}, ImGuiCond_Always);
   ImGui::SetNextWindowSize({nativeWidth_, nativeHeight_ - top - 20}, ImGuiCond_Always);
@@ -231,15 +242,26 @@ void LevelEditorMenu::NewLevel() {
   Game().levelData = level;
   creatingLevel = true;
   problem.clear();
-  QBPostServerNoChksum::Post(db.server_url + "wizards/upload_level.php", std::move(form),
-                             Bind(this, &LevelEditorMenu::DidCreateLevel));
+  ShowNewLevelState();
+  QBPostServerNoChksum::Post(
+      db.server_url + "wizards/upload_level.php", std::move(form),
+      Bind(this, &LevelEditorMenu::DidCreateLevel),
+      Bind(this, [this](const WebRequest&, const WWWForm&) { CreatingLevelFailed(); }));
+}
+
+// The menu stops waiting, so that "New Level" can be tapped again.
+void LevelEditorMenu::CreatingLevelFailed() {
+  Log("Could not create a new level");
+  creatingLevel = false;
+  problem = "Could not reach the server. Please try again.";
+  ShowNewLevelState();
 }
 
 void LevelEditorMenu::DidCreateLevel(const Reply& reply, const WWWForm&) {
   creatingLevel = false;
   if (reply["error"].isNull() || reply["error"].Int(-1) != 0) {
     problem = "The server did not make the level. Please try again.";
-    return;
+    return ShowNewLevelState();
   }
   Log("Did upload level:{}", reply.Json());
   GameManager& game = Game();

@@ -113,6 +113,8 @@ class LevelEditorMenu : public ImmediateGui {
   void SetupLevelMenu();
   // The canvas form follows the sign-in.
   void RefreshPages();
+  // ...and the making of a new level.
+  void ShowNewLevelState();
   // Administrators' tabs: the levels of a stage, and one level by its id.
   void SetupStagePicker();
   void SetupSearch();
@@ -130,6 +132,7 @@ class LevelEditorMenu : public ImmediateGui {
   void DidLogin(const Reply& reply, const WWWFormWithChecksum& form);
   void LoginFailed();
   void DidCreateLevel(const Reply& reply, const WWWForm& form);
+  void CreatingLevelFailed();
 
   int includeMyPublished_ = 1;
   int picker_id_ = -1;

@@ -33,6 +33,7 @@ using LevelState = LocalDB::LevelState;
 constexpr float kRowHeight = 26;
 constexpr float kHeadingHeight = 26;
 constexpr float kMarkSize = 22;
+constexpr float kProblemLineHeight = 24;
 constexpr float kBalloonSize = 18;
 // Rows made between two frames of the parse.
 constexpr int kRowsPerFrame = 20;
@@ -240,6 +241,8 @@ void LevelEditorMenu::SetupLevelMenu() {
       SetupSearch();
       break;
   }
+  // Room for the line that says why the last new level failed.
+  if (!problem.empty()) footer += kProblemLineHeight;
   if (!levels_) LoadLevels();
   if (parsingLevels) {
     imgui::Label("Loading...", 280);

@@ -14,6 +14,7 @@
 #include "platform/ui/text.h"
 #include "screens/buttons/button_script.h"
 #include "screens/layouts/game_layout.h"
+#include "screens/layouts/picker_layouts.h"
 #include "screens/layouts/widgets.h"
 #include "screens/ui_manager.h"
 
@@ -23,14 +24,33 @@ namespace {
 constexpr Vec2 kRowSize{300, 44};
 constexpr float kRowSpacing = 8;
 // The list's height: it shows the newest rows that fit.
-constexpr float kListHeight = 340;
+constexpr float kListHeight = 310;
 constexpr float kHeadingHeight = 26;
 constexpr float kMarkSize = 26;
-constexpr float kTabWidth = 70;
+constexpr Vec2 kTabSize{77, 44};
+constexpr float kTabSpacing = 4;
+// One size for every tab's name, small enough for the longest on one line; larger when only the
+// two wide tabs show.
+constexpr float kTabTextSize = 13;
+constexpr float kWideTabTextSize = 17;
+constexpr float kTabTextMargin = 4;
 // How far the fast-forward button goes.
 constexpr int kStageLeap = 10;
 
 LevelEditorMenu& Menu() { return *LevelEditorMenu::instance; }
+
+// A tab or a picker: the one chosen can't be pressed, and shows it in green rather than paling.
+ButtonScript& AddChoice(Node& parent, const char* name, Vec2 size, const char* text) {
+  ButtonScript& choice = AddButton(parent, name, at::Center(size), {kQuiet, text});
+  if (Node* veil = choice.node().Find("Content/Veil")) veil->SetActive(false);
+  return choice;
+}
+
+void MarkChosen(ButtonScript& choice, bool chosen) {
+  choice.button->interactable = !chosen;
+  choice.face->color = chosen ? palette::kGreen : palette::kSand;
+  choice.label->color = chosen ? kWhite : palette::kBrown;
+}
 LocalDB& Db() { return *GameManager::instance->localDB; }
 
 }  // namespace
@@ -125,9 +145,19 @@ void LevelMenuPages::ShowTab(LevelEditorMenu::SearchSelection tab) {
   SetupLevelMenuPage();
 }
 
+void LevelMenuPages::ShowNewLevelState() {
+  const LevelEditorMenu& menu = Menu();
+  for (ButtonScript* button : newLevelButtons) {
+    button->button->interactable = !menu.creatingLevel;
+    button->label->SetText(menu.creatingLevel ? "Creating your level..." : "New Level");
+  }
+  for (Text* label : newLevelProblemLabels) label->SetText(menu.problem);
+}
+
 void LevelMenuPages::SetupLevelMenuPage() {
   Log("LevelEditorUI: SetupLevelMenuPage");
   ShowOnly(levelMenuPage);
+  ShowNewLevelState();
   LevelEditorMenu& menu = Menu();
   using Tab = LevelEditorMenu::SearchSelection;
   struct Page {
@@ -149,8 +179,10 @@ void LevelMenuPages::SetupLevelMenuPage() {
     const bool current = each.tab == menu.searchSelection;
     const bool offered = admin || each.tab == Tab::myLevels || each.tab == Tab::showRoom;
     each.button->node().SetActive(offered);
-    each.button->node().Get<RectTransform>()->SetSize({admin ? kTabWidth : 2 * kTabWidth + 6, 44});
-    each.button->button->interactable = !current;
+    const float width = admin ? kTabSize.x : 2 * kTabSize.x + kTabSpacing;
+    each.button->node().Get<RectTransform>()->SetSize({width, kTabSize.y});
+    each.button->label->style.size = admin ? kTabTextSize : kWideTabTextSize;
+    MarkChosen(*each.button, current);
     each.page->SetActive(current);
     if (current) activeLayout = each.layout;
   }
@@ -171,8 +203,8 @@ void LevelMenuPages::SetupLevelMenuPage() {
 void LevelMenuPages::UpdateStagePage() {
   LevelEditorMenu& menu = Menu();
   menu.BrowsePicker(std::max(menu.pickerID(), 1));
-  defaultStageButton->button->interactable = menu.pickerID() > 1;
-  insaneStageButton->button->interactable = menu.pickerID() != 2;
+  MarkChosen(*defaultStageButton, menu.pickerID() <= 1);
+  MarkChosen(*insaneStageButton, menu.pickerID() == 2);
   activeLayout->DestroyChildren();
   if (menu.stages().empty()) {
     stageNameLabel->SetText("");
@@ -286,7 +318,9 @@ void LevelMenuPages::BackButtonTapped() {
 }
 
 void BuildLevelMenuPages(Node& node) {
-  auto& pages = AddView<LevelMenuPages>(node, Backdrop::Dim);
+  auto& pages = AddView<LevelMenuPages>(node);
+  // The board is cleared while the menu is open: the day's sky stands behind it instead.
+  AddDayBackdrop(*pages.container);
   Node& zone = AddSafeZone(*pages.container);
   Node& panel = AddPanel(zone, "Popup", at::Center({340, 600}));
   AddLabel(panel, "Level Editor", at::Top({300, 44}, 14), kHeading);
@@ -299,7 +333,11 @@ void BuildLevelMenuPages(Node& node) {
   pages.disclaimerPage = &AddBox(panel, "DisclaimerPage");
   AddLabel(*pages.disclaimerPage, std::string(LevelEditorMenu::kDisclaimer),
            at::Top({300, 200}, 70));
-  pages.disclaimerButton = &AddToggle(*pages.disclaimerPage, "accept", at::Top({44, 44}, 290));
+  // The box says what ticking it means, as the window's form does.
+  Node& accept = AddRow(*pages.disclaimerPage, "Accept", at::Top({190, 44}, 290), 12);
+  pages.disclaimerButton = &AddToggle(accept, "accept", at::Center({44, 44}));
+  AddLabel(accept, "I accept", at::Center({134, 44}),
+           kBody.Colored(palette::kBrown).Aligned(Align::Left));
   pages.disclaimerButton->changed.Subscribe(&pages, &LevelMenuPages::ToggleDisclaimer);
   pages.acceptButton =
       &AddButton(*pages.disclaimerPage, "ok", at::Top({200, 52}, 350), {kPrimary, Localized("OK")});
@@ -317,10 +355,14 @@ void BuildLevelMenuPages(Node& node) {
   pages.loginDescription = &AddLabel(*pages.loginPage, "", at::Top({300, 150}, 294));
 
   pages.levelMenuPage = &AddBox(panel, "LevelMenuPage");
-  Node& tabs = AddRow(*pages.levelMenuPage, "Tabs", at::Top({300, 44}, 64), 6);
+  Node& tabs = AddRow(*pages.levelMenuPage, "Tabs",
+                      at::Top({4 * kTabSize.x + 3 * kTabSpacing, kTabSize.y}, 64), kTabSpacing);
   const auto addTab = [&](const char* name, const char* text, void (LevelMenuPages::*tapped)()) {
-    ButtonScript& tab = AddButton(tabs, name, at::Center({kTabWidth, 44}), {kQuiet, text});
+    ButtonScript& tab = AddChoice(tabs, name, kTabSize, text);
     tab.OnClick(&pages, tapped);
+    tab.label->style.wrap = false;
+    RectTransform::Of(tab.label->node())
+        .SetPlacement(at::Fill(kTabTextMargin, 1, kTabTextMargin, 2));
     return &tab;
   };
   pages.myLevelsButton = addTab("my-levels", "My Levels", &LevelMenuPages::MyLevelsButtonTapped);
@@ -336,8 +378,11 @@ void BuildLevelMenuPages(Node& node) {
     return &list;
   };
   const auto addNewLevel = [&](Node& page) {
-    AddButton(page, "new-level", at::Bottom({300, 52}, 76), {kPrimary, "New Level", "Plus"})
-        .OnClick(&pages, &LevelMenuPages::NewLevelButtonTapped);
+    pages.newLevelButtons.push_back(
+        &AddButton(page, "new-level", at::Bottom({300, 52}, 76), {kPrimary, "New Level", "Plus"})
+             .OnClick(&pages, &LevelMenuPages::NewLevelButtonTapped));
+    pages.newLevelProblemLabels.push_back(
+        &AddLabel(page, "", at::Bottom({300, 36}, 134), kCaption));
   };
   pages.myLevelsPage = &AddBox(*pages.levelMenuPage, "MyLevelsPage");
   pages.myLevelsLayout = addList(*pages.myLevelsPage, 118, kListHeight);
@@ -347,22 +392,20 @@ void BuildLevelMenuPages(Node& node) {
   addNewLevel(*pages.showroomPage);
 
   pages.allStagesPage = &AddBox(*pages.levelMenuPage, "AllStagesPage");
-  Node& pickers = AddRow(*pages.allStagesPage, "Pickers", at::Top({300, 40}, 116), 8);
-  pages.defaultStageButton =
-      &AddButton(pickers, "default-stages", at::Center({146, 40}), {kQuiet, "Default"});
+  Node& pickers = AddRow(*pages.allStagesPage, "Pickers", at::Top({300, 44}, 114), 8);
+  pages.defaultStageButton = &AddChoice(pickers, "default-stages", {146, 44}, "Default");
   pages.defaultStageButton->OnClick(&pages, [&pages] { pages.StageButtonTapped(1); });
-  pages.insaneStageButton =
-      &AddButton(pickers, "insane-stages", at::Center({146, 40}), {kQuiet, "Insane"});
+  pages.insaneStageButton = &AddChoice(pickers, "insane-stages", {146, 44}, "Insane");
   pages.insaneStageButton->OnClick(&pages, [&pages] { pages.StageButtonTapped(2); });
-  Node& browse = AddRow(*pages.allStagesPage, "Browse", at::Top({300, 40}, 162), 6);
-  AddIconButton(browse, "stage-back", at::Center({44, 40}), "Back", kQuiet)
+  Node& browse = AddRow(*pages.allStagesPage, "Browse", at::Top({300, 44}, 162), 6);
+  AddIconButton(browse, "stage-back", at::Center({44, 44}), "Back", kQuiet)
       .OnClick(&pages, &LevelMenuPages::StageBackButtonTapped);
-  pages.stageNameLabel = &AddLabel(browse, "", at::Center({150, 40}));
-  AddIconButton(browse, "stage-forward", at::Center({44, 40}), "Play", kQuiet)
+  pages.stageNameLabel = &AddLabel(browse, "", at::Center({150, 44}));
+  AddIconButton(browse, "stage-forward", at::Center({44, 44}), "Forward", kQuiet)
       .OnClick(&pages, &LevelMenuPages::StageForwardButtonTapped);
-  AddIconButton(browse, "stage-fast-forward", at::Center({44, 40}), "FastForward", kQuiet)
+  AddIconButton(browse, "stage-fast-forward", at::Center({44, 44}), "FastForward", kQuiet)
       .OnClick(&pages, &LevelMenuPages::StageFastForwardButtonTapped);
-  pages.allStagesLayout = addList(*pages.allStagesPage, 210, 260);
+  pages.allStagesLayout = addList(*pages.allStagesPage, 212, 258);
   pages.downloadButton =
       &AddButton(*pages.allStagesPage, "download", at::Bottom({200, 52}, 76), {kPlain, "Download"});
   pages.downloadButton->OnClick(&pages, &LevelMenuPages::DownloadButtonTapped);

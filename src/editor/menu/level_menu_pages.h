@@ -24,6 +24,9 @@ class LevelMenuPages : public ViewScript {
   void ShowDisclaimer();
   void ShowLoginPage();
   void SetupLevelMenuPage();
+  // The new-level buttons wait while a level is being made, and the line under the list says why
+  // the last one failed.
+  void ShowNewLevelState();
   // The rows of the list that the menu has read, with marks for solved levels and unread comments.
   void ShowLevels();
 
@@ -82,6 +85,9 @@ class LevelMenuPages : public ViewScript {
   Text* stageNameLabel = nullptr;
   Text* downloadLabel = nullptr;
   InputField* inputLevelField = nullptr;
+  // Those of the designer's own list and of the showroom.
+  std::vector<ButtonScript*> newLevelButtons;
+  std::vector<Text*> newLevelProblemLabels;
 
  private:
   void ShowOnly(Node* page);

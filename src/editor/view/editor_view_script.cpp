@@ -10,6 +10,8 @@
 #include "platform/render/camera.h"
 #include "platform/ui/canvas.h"
 #include "platform/ui/rect_transform.h"
+#include "screens/game/game_view.h"
+#include "screens/game/level_plate_script.h"
 
 namespace scoopwell {
 namespace {
@@ -28,6 +30,20 @@ float EditorViewScript::BannerHeight(float canvasWidth) {
   return std::min(canvasWidth, kWidestBanner) * kBannerShare;
 }
 
+std::optional<float> EditorViewScript::BoardBottom() {
+  const Camera* camera = Camera::main();
+  if (!camera) return std::nullopt;
+  return camera->WorldToScreen({0, 0, 0}).y;
+}
+
+float EditorViewScript::KeepClearBelow() {
+  const std::optional<float> board = BoardBottom();
+  if (!board) return 0;
+  const bool band = instance && instance->active && instance->showAd_;
+  const float bandHeight = band ? RectTransform::Of(*instance->bannerAd).size().y : 0;
+  return std::max(0.f, *board + bandHeight * Canvas::scaleFactor());
+}
+
 void EditorViewScript::FollowEditor(bool editorOn) {
   if (!instance) return;
   if (editorOn) {
@@ -44,6 +60,8 @@ void EditorViewScript::OnCreate() {
 
 void EditorViewScript::Show() {
   ViewScript::Show();
+  // A level opened in the editor starts as any level does, before the editor is on.
+  if (GameView::instance) GameView::instance->levelPlate->HideNow();
   RefitCamera();
   const GameManager* game = GameManager::instance.get();
   UpdateGUI(game && game->levelData && game->levelData->bannerAd);
@@ -64,21 +82,21 @@ void EditorViewScript::UpdateGUI(bool showAd) {
 
 void EditorViewScript::OnLateFrame() {
   if (!bannerAd || !showAd_) return;
-  // The level's picture for the showroom shows the board as players see it.
-  const bool picture = LevelEditor::instance && LevelEditor::instance->isTakingScreenshot;
-  bannerAd->SetActive(!picture);
-  if (active && !picture) PlaceBanner();
+  // The level's picture for the showroom shows the board as players see it. The sand page's
+  // cells cover the whole board, and the band would lie over the lowest of them.
+  const LevelEditor* editor = LevelEditor::instance.get();
+  const bool hidden = editor && (editor->isTakingScreenshot || editor->editSandMode);
+  bannerAd->SetActive(!hidden);
+  if (active && !hidden) PlaceBanner();
 }
 
 void EditorViewScript::PlaceBanner() {
-  const Camera* camera = Camera::main();
-  if (!camera) return;
-  // Pixels from the bottom of the screen to the board's lower edge.
-  const float y = camera->WorldToScreen({0, 0, 0}).y;
+  const std::optional<float> y = BoardBottom();
+  if (!y) return;
   const float canvasWidth = Device::Get().screenSize.x / Canvas::scaleFactor();
   RectTransform& rect = RectTransform::Of(*bannerAd);
   rect.SetSize({rect.size().x, BannerHeight(canvasWidth)});
-  rect.SetAnchoredY(y / Canvas::scaleFactor());
+  rect.SetAnchoredY(*y / Canvas::scaleFactor());
 }
 
 }  // namespace scoopwell

@@ -4,6 +4,8 @@
 // designer keeps balls and cups out of it. Its container also holds the sand page's cells.
 #pragma once
 
+#include <optional>
+
 #include "screens/view_script.h"
 
 namespace scoopwell {
@@ -16,6 +18,9 @@ class EditorViewScript : public ViewScript {
   static float BannerHeight(float canvasWidth);
   // Shown while the editor is on, hidden otherwise; nothing in a scene without the view.
   static void FollowEditor(bool editorOn);
+  // Pixels up from the screen's lower edge that the editor's window leaves clear: the in-level
+  // controls below the board, and the banner band above them when it shows. 0 without a camera.
+  static float KeepClearBelow();
 
   void OnCreate() override;
   void Hide() override;
@@ -31,6 +36,8 @@ class EditorViewScript : public ViewScript {
 
  private:
   void PlaceBanner();
+  // Pixels from the bottom of the screen to the board's lower edge, or none without a camera.
+  static std::optional<float> BoardBottom();
 
   bool showAd_ = false;
 };

@@ -28,11 +28,6 @@ void AudioSource::SetPitch(float pitch) {
   PassOnSettings();
 }
 
-void AudioSource::SetLoop(bool loop) {
-  loop_ = loop;
-  PassOnSettings();
-}
-
 float AudioSource::time() const { return isPlaying() ? playback_->time : startTime_; }
 
 void AudioSource::SetTime(float seconds) {

@@ -32,10 +32,7 @@ class AudioSource : public Component {
   float volume() const { return volume_; }
   void SetVolume(float volume);
   // The speed of playing: 2 is an octave up and half as long.
-  float pitch() const { return pitch_; }
   void SetPitch(float pitch);
-  bool loop() const { return loop_; }
-  void SetLoop(bool loop);
 
   // Seconds into the clip. Set while stopped, it is where the next `Play` begins.
   float time() const;

@@ -59,7 +59,6 @@ std::optional<DateTime> DateTime::Parse(std::string_view text) {
 int DateTime::year() const { return static_cast<int>(CalendarOf(ticks_).year()); }
 int DateTime::month() const { return static_cast<unsigned>(CalendarOf(ticks_).month()); }
 int DateTime::day() const { return static_cast<unsigned>(CalendarOf(ticks_).day()); }
-int DateTime::dayOfWeek() const { return chrono::weekday(DayOf(ticks_)).c_encoding(); }
 DateTime DateTime::date() const { return FromTicks(ticks_ - ticks_ % kTicksPerDay); }
 
 DateTime DateTime::AddSeconds(double seconds) const {

@@ -29,8 +29,6 @@ class DateTime {
   int year() const;
   int month() const;
   int day() const;
-  // 0 for Sunday to 6 for Saturday.
-  int dayOfWeek() const;
   // The midnight that began this day.
   DateTime date() const;
 

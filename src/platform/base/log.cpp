@@ -42,8 +42,6 @@ bool OpenLog(const std::string& file, bool alsoToStderr) {
   return true;
 }
 
-void CloseLog() { logger.reset(); }
-
 void WriteLog(LogLevel level, fmt::string_view format, fmt::format_args args) {
   if (!logger && captures.empty()) return;
   const std::string line = fmt::vformat(format, args);

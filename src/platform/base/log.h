@@ -14,7 +14,6 @@ enum class LogLevel { Info, Warning, Error };
 // Writes to a rotating file from now on, and to stderr when asked. False when the file can't be
 // made.
 bool OpenLog(const std::string& file, bool alsoToStderr);
-void CloseLog();
 
 void WriteLog(LogLevel level, fmt::string_view format, fmt::format_args args);
 

@@ -32,7 +32,6 @@ class WWWForm {
   void AddBinaryData(std::string name, std::string bytes, std::string fileName,
                      std::string mimeType);
 
-  const std::vector<Field>& fields() const { return fields_; }
   // URL-encoded, or multipart once a file has been added.
   Body Encode() const;
 

@@ -86,7 +86,6 @@ class BoxCollider : public Collider {
   Vec2 size() const { return size_; }
   void SetSize(Vec2 size);
   // A rounded rim around the box, in board units whatever the node's scale.
-  float edgeRadius() const { return edgeRadius_; }
   void SetEdgeRadius(float radius);
 
  private:

@@ -71,8 +71,6 @@ class Physics : public Current<Physics> {
                                  QueryFilter filter = {});
   std::vector<CastHit> CircleCast(Vec2 origin, float radius, Vec2 direction, float distance,
                                   QueryFilter filter = {});
-  std::vector<CastHit> BoxCast(Vec2 origin, Vec2 size, float angle, Vec2 direction, float distance,
-                               QueryFilter filter = {});
 
   // The first collider at the point, or null.
   Collider* OverlapPoint(Vec2 point, QueryFilter filter = {});

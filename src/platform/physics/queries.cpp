@@ -92,11 +92,6 @@ std::vector<CastHit> Physics::CircleCast(Vec2 origin, float radius, Vec2 directi
   return CastAll(*world_, Probe(origin, radius), origin, direction, distance, filter);
 }
 
-std::vector<CastHit> Physics::BoxCast(Vec2 origin, Vec2 size, float angle, Vec2 direction,
-                                      float distance, QueryFilter filter) {
-  return CastAll(*world_, Probe(origin, size, angle), origin, direction, distance, filter);
-}
-
 Collider* Physics::OverlapPoint(Vec2 point, QueryFilter filter) {
   if (!IsUsable(point)) return nullptr;
   for (const sim::Shape* shape : world_->ShapesNear({point, point}, filter)) {

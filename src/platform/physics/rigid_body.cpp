@@ -92,10 +92,6 @@ void RigidBody::AddForceAt(Vec2 force, Vec2 point) {
   sim_->Ready().ApplyForce(ToMeters(force), ToMeters(point), true);
 }
 
-void RigidBody::AddTorque(float torque) {
-  if (sim_ && IsUsable(torque)) sim_->box2d().ApplyTorque(ToNewtonMeters(torque), true);
-}
-
 void RigidBody::AddImpulse(Vec2 impulse) {
   if (type_ == BodyType::Dynamic) SetVelocity(velocity() + impulse / mass_);
 }

@@ -64,7 +64,6 @@ class RigidBody : public Component {
   // world.
   void AddForce(Vec2 force);
   void AddForceAt(Vec2 force, Vec2 point);
-  void AddTorque(float torque);
   void AddImpulse(Vec2 impulse);
   void AddImpulseAt(Vec2 impulse, Vec2 point);
   void AddTorqueImpulse(float impulse);

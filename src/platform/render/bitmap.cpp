@@ -81,11 +81,6 @@ std::optional<Bitmap> Bitmap::Decode(std::string_view bytes) {
   return std::nullopt;
 }
 
-std::optional<Bitmap> Bitmap::Load(const std::string& path) {
-  const std::optional<std::string> bytes = ReadFile(path);
-  return bytes ? Decode(*bytes) : std::nullopt;
-}
-
 std::optional<Bitmap> Bitmap::Rasterise(std::string_view svg, int width, int height) {
   const Stream stream = Reading(svg);
   return stream ? TakeSurface(IMG_LoadSizedSVG_RW(stream.get(), width, height)) : std::nullopt;

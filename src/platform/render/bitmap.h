@@ -34,7 +34,6 @@ class Bitmap {
   static Bitmap Paint(int width, int height, const std::function<Color(Vec2 uv)>& colorAt);
   // From the bytes of a PNG or JPEG file.
   static std::optional<Bitmap> Decode(std::string_view bytes);
-  static std::optional<Bitmap> Load(const std::string& path);
   // Draws an SVG text as large as fits into that size.
   static std::optional<Bitmap> Rasterise(std::string_view svg, int width, int height);
 

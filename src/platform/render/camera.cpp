@@ -18,12 +18,6 @@ Vec2 ViewSize(const Camera& camera) {
 
 }  // namespace
 
-std::optional<Vec3> Ray::Meet(Vec3 pointOnPlane, Vec3 normal) const {
-  const float distance = glm::dot(pointOnPlane - origin, normal) / glm::dot(direction, normal);
-  if (!std::isfinite(distance) || distance < 0) return std::nullopt;
-  return At(distance);
-}
-
 Camera* Camera::main() {
   Camera* best = nullptr;
   ForEach([&](Camera& camera) {

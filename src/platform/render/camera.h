@@ -20,8 +20,6 @@ struct Ray {
   Vec3 direction;  // Of length 1.
 
   Vec3 At(float distance) const { return origin + direction * distance; }
-  // Where it meets a plane; nothing when it runs along it or away from it.
-  std::optional<Vec3> Meet(Vec3 pointOnPlane, Vec3 normal = {0, 0, -1}) const;
 };
 
 class Camera : public Component, public Roster<Camera> {

@@ -40,10 +40,6 @@ void MeshRenderer::SetMaterials(const std::vector<MaterialPtr>& materials) {
   if (slots_.empty()) SetMaterial(nullptr);
 }
 
-Bounds MeshRenderer::bounds() const {
-  return (mesh ? mesh->bounds() : Bounds{}).Transformed(node().worldMatrix());
-}
-
 void MeshRenderer::Submit(DrawList& list) {
   if (!mesh) return;
   const int parts = mesh->partCount();

@@ -29,9 +29,6 @@ class MeshRenderer : public Drawable {
   void SetMaterial(MaterialPtr material, int index = 0);
   void SetMaterials(const std::vector<MaterialPtr>& materials);
 
-  // In the world.
-  Bounds bounds() const;
-
   void Submit(DrawList& list) override;
 
   MeshPtr mesh;

@@ -17,13 +17,6 @@ void Painter::Quad(const TexturePtr& texture, const std::array<Vertex, 4>& corne
   Triangles(texture, corners, kIndices);
 }
 
-void Painter::Rectangle(const TexturePtr& texture, const Rect& area, Color color, const Rect& uv) {
-  Quad(texture, {{{area.min, uv.min, color},
-                  {{area.min.x, area.max.y}, {uv.min.x, uv.max.y}, color},
-                  {area.max, uv.max, color},
-                  {{area.max.x, area.min.y}, {uv.max.x, uv.min.y}, color}}});
-}
-
 void Painter::Clear() {
   clip_.reset();
   vertices_.clear();

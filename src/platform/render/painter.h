@@ -28,15 +28,12 @@ class Painter {
 
   // What follows shows only inside the rectangle.
   void SetClip(std::optional<Rect> clip) { clip_ = std::move(clip); }
-  const std::optional<Rect>& clip() const { return clip_; }
 
   // A null texture is plain white. Triangles may wind either way.
   void Triangles(const TexturePtr& texture, std::span<const Vertex> vertices,
                  std::span<const std::uint16_t> indices);
   // Corners in order round the edge.
   void Quad(const TexturePtr& texture, const std::array<Vertex, 4>& corners);
-  void Rectangle(const TexturePtr& texture, const Rect& area, Color color = kWhite,
-                 const Rect& uv = {{0, 0}, {1, 1}});
 
   // What has been painted.
   const std::vector<Vertex>& vertices() const { return vertices_; }

@@ -34,7 +34,6 @@ class Picture {
   TexturePtr TextureFor(Vec2 pixels) const;
   // For a material: a texture `pixels` long on its longer side that stays smooth at any distance.
   TexturePtr Decal(int pixels = 256) const;
-  TexturePtr Tile(int pixels = 256) const;
 
  private:
   struct Source;

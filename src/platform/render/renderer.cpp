@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <optional>
+#include <utility>
 
 #include "platform/base/device.h"
 #include "platform/render/camera.h"
@@ -56,6 +57,7 @@ void Clear(GLbitfield buffers, Color color) {
 // All that belongs to one context.
 struct Renderer::Pipeline {
   void DrawCameras(const std::vector<const Camera*>& cameras, glm::ivec2 size, Quality quality) {
+    if (std::exchange(drawnAt, quality) != quality) LetGoOfUnusable(quality);
     const int samples = quality == Quality::Low ? 0 : kSamples;
     FrameTarget& target = samples > 0 ? smoothed : frame;
     for (const Camera* camera : cameras) {
@@ -83,6 +85,17 @@ struct Renderer::Pipeline {
     }
   }
 
+  // A slow device stays at the quality it has stepped down to, so what the higher ones need would
+  // only take up memory: the smoothed target is tens of megabytes. The shader variants lit by the
+  // spot light or the shadows go too, as the quality decides whether there are any. All of it is
+  // made again if it is needed.
+  void LetGoOfUnusable(Quality quality) {
+    if (quality == Quality::Low) smoothed = FrameTarget();
+    if (quality != Quality::High) shadows.reset();
+    scenePass.ForgetVariantsLitBySpotOrShadows();
+  }
+
+  std::optional<Quality> drawnAt;
   Gpu gpu;
   FrameTarget frame, smoothed;
   std::optional<ShadowMap> shadows;

@@ -19,14 +19,6 @@ const Bitmap& Texture::bitmap() const {
   return bitmap_;
 }
 
-Bitmap& Texture::Edit() {
-  bitmap();
-  // Changed pixels can't be made again.
-  generator_ = nullptr;
-  changed_ = true;
-  return bitmap_;
-}
-
 void Texture::ForgetPixels() const {
   if (generator_) bitmap_ = Bitmap();
 }

@@ -20,7 +20,7 @@ class Texture {
   enum class Use {
     Tile,   // Repeats, and has smaller copies for the distance.
     Decal,  // As `Tile`, but ends at its edges.
-    Screen  // Ends at its edges and is shown at about its own size: the cheapest to draw and edit.
+    Screen  // Ends at its edges and is shown at about its own size: the cheapest to draw.
   };
   using Generator = std::function<Bitmap()>;
 
@@ -31,8 +31,6 @@ class Texture {
 
   // Generated pixels are let go of once they are uploaded, and made again when asked for.
   const Bitmap& bitmap() const;
-  // The pixels, to change or replace. Ask again for every change.
-  Bitmap& Edit();
 
  private:
   friend class Gpu;
@@ -43,7 +41,6 @@ class Texture {
   mutable Bitmap bitmap_;
   Use use_;
   mutable GpuObject uploaded_;
-  mutable bool changed_ = false;
 };
 
 }  // namespace scoopwell

@@ -155,13 +155,6 @@ int Node::siblingIndex() const {
   return std::ranges::find(siblings, this, &std::unique_ptr<Node>::get) - siblings.begin();
 }
 
-void Node::SetSiblingIndex(int index) {
-  if (destroyed_) return;
-  std::unique_ptr<Node> self = Detach();
-  auto& siblings = parent_->children_;
-  siblings.insert(siblings.begin() + std::clamp(index, 0, parent_->childCount()), std::move(self));
-}
-
 void Node::Attach(std::unique_ptr<Component> owned, unsigned hooks) {
   Component& component = *components_.emplace_back(std::move(owned));
   component.node_ = this;

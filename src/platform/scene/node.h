@@ -57,7 +57,6 @@ class Node : public Referable {
   // Becomes the last child of `parent`; null is the top of the scene.
   void SetParent(Node* parent, Keep keep = Keep::WorldPose);
   int siblingIndex() const;
-  void SetSiblingIndex(int index);
 
   // --- Components
 

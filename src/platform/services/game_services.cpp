@@ -13,8 +13,7 @@ void GameServices::SignIn(Prompt prompt, std::function<void(bool)> done) {
   Replies::Get().Send(std::move(done), authenticated());
 }
 
-void GameServices::ReportScore(int score, std::function<void(bool)> done) {
-  if (authenticated()) reportedScore_ = score;
+void GameServices::ReportScore(int, std::function<void(bool)> done) {
   Replies::Get().Send(std::move(done), authenticated());
 }
 

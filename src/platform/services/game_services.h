@@ -1,5 +1,5 @@
 // The phone's game services: an account and a leaderboard. This stand-in signs in as whoever the
-// settings name, and keeps the last score in memory.
+// settings name, and takes a score, which goes nowhere, while someone is signed in.
 #pragma once
 
 #include <functional>
@@ -24,12 +24,11 @@ class GameServices : public Current<GameServices> {
   bool authenticated() const { return player_.has_value(); }
   const std::optional<Player>& player() const { return player_; }
 
+  // Succeeds while someone is signed in.
   void ReportScore(int score, std::function<void(bool success)> done);
-  std::optional<int> reportedScore() const { return reportedScore_; }
 
  private:
   std::optional<Player> player_;
-  std::optional<int> reportedScore_;
 };
 
 }  // namespace scoopwell

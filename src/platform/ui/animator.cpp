@@ -11,22 +11,12 @@ Animator& Animator::AddState(std::string name, AnimationState state) {
   return *this;
 }
 
-Animator& Animator::AddTrigger(std::string trigger, std::string state) {
-  triggers_[std::move(trigger)] = std::move(state);
-  return *this;
-}
-
 void Animator::Play(std::string_view state) {
   if (!running()) return;
   if (!states_.contains(state)) return LogWarning("{} has no animation {}", node().name(), state);
   state_ = state;
   ++plays_;
   StartRoutine(playing_, Play_CR());
-}
-
-void Animator::SetTrigger(std::string_view trigger) {
-  const auto mapped = triggers_.find(trigger);
-  Play(mapped == triggers_.end() ? trigger : mapped->second);
 }
 
 float Animator::GetFloat(std::string_view name) const {

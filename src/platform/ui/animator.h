@@ -42,12 +42,11 @@ class Animator : public Component {
  public:
   // Replaces a state of the same name.
   Animator& AddState(std::string name, AnimationState state);
-  // A trigger plays the state of its own name unless it is given another here.
-  Animator& AddTrigger(std::string trigger, std::string state);
 
   // From its start. On an inactive node nothing happens.
   void Play(std::string_view state);
-  void SetTrigger(std::string_view trigger);
+  // A trigger plays the state of its name.
+  void SetTrigger(std::string_view trigger) { Play(trigger); }
   const std::string& state() const { return state_; }
 
   // For states to read. False or 0 until set.
@@ -67,7 +66,6 @@ class Animator : public Component {
   void Apply(const Pose& pose);
 
   std::map<std::string, AnimationState, std::less<>> states_{{"Idle", {}}};
-  std::map<std::string, std::string, std::less<>> triggers_;
   std::map<std::string, float, std::less<>> parameters_;
   std::string state_;
   RoutineHandle playing_;

@@ -9,7 +9,6 @@ struct PointerEvent {
   int fingerId = 0;
   Vec2 position;
   Vec2 delta;  // Since the last frame.
-  Vec2 pressPosition;
 };
 
 }  // namespace scoopwell

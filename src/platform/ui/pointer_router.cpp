@@ -46,7 +46,7 @@ void PointerRouter::Update() {
       Begin(touch);
     } else if (const auto entry = presses_.find(touch.fingerId); entry != presses_.end()) {
       Press& press = entry->second;
-      const PointerEvent event{touch.fingerId, touch.position, touch.delta, press.start};
+      const PointerEvent event{touch.fingerId, touch.position, touch.delta};
       if (touch.delta != Vec2()) Move(press, event);
       if (touch.lifted()) End(press, event, touch.phase == TouchPhase::Canceled);
     }
@@ -70,8 +70,7 @@ void PointerRouter::Begin(const Touch& touch) {
   InputField::ForEach([&](InputField& field) {
     if (&field.node() != hit.node) field.EndEditing();
   });
-  Send(press.pressed, &Component::OnPointerDown,
-       {touch.fingerId, touch.position, {}, touch.position});
+  Send(press.pressed, &Component::OnPointerDown, {touch.fingerId, touch.position, {}});
 }
 
 void PointerRouter::Move(Press& press, const PointerEvent& event) {

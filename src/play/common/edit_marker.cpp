@@ -5,12 +5,12 @@
 
 namespace scoopwell {
 
-void MarkForEditing(Component& owner, Ref<Node>& wireframe, Vec3 scale) {
+void MarkForEditing(Component& owner, Ref<Node>& wireframe, Vec3 scale, Vec3 position) {
   if (wireframe) return;
   wireframe = PrefabManager::instance->GetInstance("WireframeCube", &owner.node());
   if (!wireframe) return;
   wireframe->SetName("wireframe");
-  wireframe->SetLocalPosition({});
+  wireframe->SetLocalPosition(position);
   wireframe->SetLocalRotation({});
   wireframe->SetScale(scale);
 }

@@ -9,6 +9,7 @@
 #include "editor/level_editor.h"
 #include "platform/physics/contact.h"
 #include "play/common/blast.h"
+#include "play/common/edit_marker.h"
 #include "play/common/sand_damping.h"
 #include "play/common/surface_sounds.h"
 #include "play/common/tags.h"
@@ -16,6 +17,7 @@
 #include "play/elements/fire/flamable_script.h"
 #include "play/obstacles/bombs/bomb_script.h"
 #include "play/obstacles/breakables/breakable_wall_script.h"
+#include "play/obstacles/edit_wireframe.h"
 
 namespace scoopwell {
 namespace {
@@ -144,9 +146,18 @@ void ObstacleScript::Playback(const SolutionPlayback& move) {
   node().SetPose(move.ToVector3(node().position().z), FromEuler(move.ToEulerAngle()));
 }
 
-void ObstacleScript::EditModeBegan() { node().SetLayer(LayerNumber::Drag); }
+void ObstacleScript::EditModeBegan() {
+  if (!GameGlobals::editorHandles && obstacle) {
+    const WireframeFit fit = WireframeFor(*obstacle);
+    MarkForEditing(*this, wireframe_, fit.scale, fit.position);
+  }
+  node().SetLayer(LayerNumber::Drag);
+}
 
-void ObstacleScript::EditModeEnded() { node().SetLayer(LayerNumber::Obstacle); }
+void ObstacleScript::EditModeEnded() {
+  if (wireframe_) wireframe_->Destroy();
+  node().SetLayer(LayerNumber::Obstacle);
+}
 
 void ObstacleScript::OnContactBegin(const Contact& contact) {
   if (rigidBody && obstacle && obstacle->type == ObstacleType::Board &&

@@ -109,6 +109,8 @@ class ObstacleScript : public Component, public PlayObject, public BalloonCarrie
 
   UndoStack<SavedProps> savedProps_;
   int layerBeforeBreak_ = 0;
+  // Marks it while it is edited, where the editor draws no handles.
+  Ref<Node> wireframe_;
 };
 
 }  // namespace scoopwell

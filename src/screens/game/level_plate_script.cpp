@@ -46,6 +46,12 @@ void LevelPlateScript::Hide(float duration) {
   StartRoutine(fading_, HidePlate_CR(duration));
 }
 
+void LevelPlateScript::HideNow() {
+  fading_.Stop();
+  canvasGroup->alpha = 0;
+  isShowing = false;
+}
+
 void LevelPlateScript::ShowDifficulty(Image& image, int difficulty) const {
   if (difficulty >= 1 && difficulty <= std::ssize(sprites))
     image.SetPicture(sprites[difficulty - 1]);

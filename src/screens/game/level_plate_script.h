@@ -18,6 +18,8 @@ class LevelPlateScript : public Component {
   void Show(std::string levelText, int difficulty);
   // Does nothing once the plate is fading out by itself.
   void Hide(float duration);
+  // Gone at once, whatever it was doing.
+  void HideNow();
   // Leaves the image alone for a difficulty that has no picture.
   void ShowDifficulty(Image& image, int difficulty) const;
 

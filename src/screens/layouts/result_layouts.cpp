@@ -44,22 +44,26 @@ void SpringUp(Node& node, float delay = 0) {
   AddAnimator(node).AddState("Appear", {delay + kSeconds, spring}).defaultState = "Appear";
 }
 
-void AddRays(Node& parent, const Placement& placement, Color color) {
-  AddAnimator(AddPicture(parent, "Effects/Rays", placement, color).node()).defaultState = "Spin";
+Node& AddRays(Node& parent, const Placement& placement, Color color) {
+  Node& rays = AddPicture(parent, "Effects/Rays", placement, color).node();
+  AddAnimator(rays).defaultState = "Spin";
+  return rays;
 }
 
 void AddBanner(Node& parent, LevelCompleteView& view) {
   Node& banner = AddBox(parent, "Banner", at::Size(350, 128));
   SpringUp(banner);
-  AddRays(banner, at::Center({440, 440}), Color::Hex(0xFFF3B8, 0.75f));
+  view.bannerRays = &AddRays(banner, at::Center({440, 440}), Color::Hex(0xFFF3B8, 0.75f));
   struct Star {
     float x, y, size, angle, delay;
   };
+  int i = 0;
   for (const Star& s :
        {Star{-62, 34, 54, 18, 0.2f}, {62, 34, 54, -18, 0.4f}, {0, 48, 72, 0, 0.3f}}) {
-    Node& star = AddIcon(banner, "Star", at::Center(Vec2(s.size), {s.x, s.y})).node();
-    star.SetLocalAngle(s.angle);
-    SpringUp(star, s.delay);
+    Image& star = AddIcon(banner, "Star", at::Center(Vec2(s.size), {s.x, s.y}));
+    star.node().SetLocalAngle(s.angle);
+    SpringUp(star.node(), s.delay);
+    view.bannerStars[i++] = &star;
   }
   Node& ribbon = AddPicture(banner, "Results/Ribbon", at::Bottom({350, 90})).node();
   view.title =

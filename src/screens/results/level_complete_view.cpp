@@ -21,6 +21,7 @@
 #include "platform/render/camera.h"
 #include "platform/render/particle_emitter.h"
 #include "platform/services/hexfold_kit.h"
+#include "platform/ui/image.h"
 #include "platform/ui/layout_group.h"
 #include "platform/ui/text.h"
 #include "screens/game/game_view.h"
@@ -41,6 +42,8 @@ constexpr float kDelayAfterLeaderboard = 0.5f;
 // Beginners see no interstitial: the scores from which one may come before and after the screen.
 constexpr int kScoreForAdvertBefore = 2;
 constexpr int kScoreForAdvertAfter = 3;
+constexpr std::string_view kEarnedStar = "Icons/Star";
+constexpr std::string_view kUnearnedStar = "Icons/StarEmpty";
 
 GameManager& game() { return *GameManager::instance; }
 
@@ -109,6 +112,7 @@ void LevelCompleteView::ResetPanels() {
   rewardTaken_ = false;
   showConfetti_ = true;
   title->SetText(Title("Well Done!", "Well done!"));
+  ShineStars(true);
   minigameLabel->SetText("");
   continueButton->SetActive(true);
   ShowWaysOut(false);
@@ -117,6 +121,14 @@ void LevelCompleteView::ResetPanels() {
     part->SetActive(false);
   }
   if (leaderBoard) leaderBoard->node().SetActive(false);
+}
+
+// A missed target earns no stars: they stay empty, and nothing shines behind them.
+void LevelCompleteView::ShineStars(bool shining) {
+  for (Image* star : bannerStars) {
+    if (star) star->SetPicture(shining ? kEarnedStar : kUnearnedStar);
+  }
+  if (bannerRays) bannerRays->SetActive(shining);
 }
 
 // What a level that is not on a path ends with, in place of the continue button.
@@ -129,6 +141,7 @@ void LevelCompleteView::SetupMinigameResult(int score, int bestScore, int scoreT
   const bool passed = score >= scoreToBeat;
   QBAnalyticsManager::instance->MinigameCompleted(level_id, passed ? 1 : 0);
   showConfetti_ = passed && (firstSolve || score > bestScore);
+  ShineStars(passed);
   if (!passed) {
     title->SetText(Title("Nice Try!", "Nice Try!"));
     minigameLabel->SetText(

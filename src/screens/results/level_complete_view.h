@@ -15,6 +15,7 @@ namespace scoopwell {
 class Animator;
 class AudioSource;
 class CanvasGroup;
+class Image;
 class LeaderBoardScript;
 class StarParty;
 class Text;
@@ -52,6 +53,9 @@ class LevelCompleteView : public ViewScript {
   void OnFrame() override;
 
   Text* title = nullptr;
+  // Over the title: gold for a win, dimmed for a mini-game that missed its target.
+  std::array<Image*, 3> bannerStars{};
+  Node* bannerRays = nullptr;
   Text* minigameLabel = nullptr;
   Node* continueButton = nullptr;
   Node* retryButton = nullptr;
@@ -100,6 +104,7 @@ class LevelCompleteView : public ViewScript {
   Routine Celebrate_CR();
   void ContinueAfterInterstitial(bool didShowAd);
   void ShowWaysOut(bool shown);
+  void ShineStars(bool shining);
 
   void SetupReward(const rows::Level& level);
   void SetupMinigameReward();

@@ -4,7 +4,9 @@
 
 #include "core/math/qb_lerp.h"
 #include "data/local_db.h"
+#include "data/localization_manager.h"
 #include "data/player_data.h"
+#include "data/text_forms.h"
 #include "platform/base/time.h"
 #include "platform/scene/node.h"
 #include "platform/ui/canvas.h"
@@ -25,6 +27,7 @@ constexpr std::string_view kGreen = "#6ED85F";
 constexpr std::string_view kYellow = "#FFD60C";
 constexpr std::string_view kBlue = "#8FD6FF";
 constexpr std::string_view kGrey = "#C0C0C0";
+constexpr char kDesignersAddress[] = "levels@scoopwell.example";
 
 std::string Colored(std::string_view color, std::string_view lines) {
   return fmt::format("<color={}>{}</color>\n", color, lines);
@@ -34,20 +37,30 @@ std::string Block(std::string_view heading, std::string_view color, std::string_
   return fmt::format("<b>{}</b>\n{}\n", heading, Colored(color, lines));
 }
 
+std::string Translated(std::string_view english) {
+  return LocalizationManager::GetLocalizedValue(english, english);
+}
+
+// Names of people, programs and typefaces stay as they are in every language.
 std::string CreditsText(bool invitesDesigners) {
-  std::string text = "\n\n\n\n" + Block("PRODUCTION TEAM", kGreen, "The Scoop Well contributors");
-  if (invitesDesigners) text += Block("LEVEL DESIGNERS", kYellow, "Everyone who sent us a level");
-  text += Block("TESTERS", kYellow, "Everyone who dug a hole\nand told us what fell in");
-  text += Block("LIBRARIES", kBlue,
+  std::string text = "\n\n\n\n" + Block(Translated("PRODUCTION TEAM"), kGreen,
+                                        Translated("The Scoop Well contributors"));
+  if (invitesDesigners) {
+    text +=
+        Block(Translated("LEVEL DESIGNERS"), kYellow, Translated("Everyone who sent us a level"));
+  }
+  text += Block(Translated("TESTERS"), kYellow,
+                Translated("Everyone who dug a hole\nand told us what fell in"));
+  text += Block(Translated("LIBRARIES"), kBlue,
                 "Box2D\nClipper\nDear ImGui\n{fmt} and spdlog\nCLI11\nGLM\nJSON for Modern C++\n"
                 "libcurl\nOpenAL Soft\nOpenSSL\nSDL\nSQLite\nzlib");
-  text += Block("FONTS AND FLAGS", kBlue, "Quicksand\nComfortaa\nWenQuanYi Micro Hei\nFamFamFam");
+  text += Block(Translated("FONTS AND FLAGS"), kBlue,
+                "Quicksand\nComfortaa\nWenQuanYi Micro Hei\nFamFamFam");
   if (invitesDesigners) {
-    text += Colored(kYellow,
-                    "Interested in helping us building new levels?\n"
-                    "Write to levels@scoopwell.example");
+    text += Colored(kYellow, Translated("Interested in helping us building new levels?") + "\n" +
+                                 FormatText(Translated("Write to {0}"), {kDesignersAddress}));
   }
-  return text + "\n\n" + Colored(kGrey, "Thank you for playing!");
+  return text + "\n\n" + Colored(kGrey, Translated("Thank you for playing!"));
 }
 
 bool IsWantedAsDesigner() {

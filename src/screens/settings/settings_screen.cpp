@@ -56,7 +56,10 @@ void SettingsView::Show() {
   Audio::Get().PlayOneShot("PopupOpen");
 }
 
-void SettingsView::ShowUserID() { IDLabel->SetText("USER ID: " + LocalDB::instance->user_id); }
+void SettingsView::ShowUserID() {
+  IDLabel->SetText(LocalizationManager::GetLocalizedValue("USER ID: ", "USER ID: ") +
+                   LocalDB::instance->user_id);
+}
 
 void SettingsView::MusicButtonTapped() {
   SetMusicOn(!musicOn_);

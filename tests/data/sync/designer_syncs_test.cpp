@@ -1,5 +1,6 @@
 #include "data/local_db.h"
 #include "data/sync/content_sync.h"
+#include "platform/base/log.h"
 #include "platform/net/http.h"
 #include "support/server_fixture.h"
 
@@ -77,6 +78,18 @@ TEST_F(DesignerSyncsTest, TheShowroomSyncBringsTheCommentsOnTheDesignersOwnLevel
   db().sync().SyncShowroom();
   Settle();
   EXPECT_FALSE(db().GetLevelFeedbackForID(4));
+}
+
+TEST_F(DesignerSyncsTest, TheDesignersLevelsSyncLogsTheCodeOfARefusal) {
+  for (const std::string& user : {me_, player_}) {
+    const LogCapture log;
+    SignIn(user);
+    db().sync().SyncMyLevels();
+    Settle();
+    const bool designer = user == me_;
+    EXPECT_EQ(log.Count("errorCode:"), designer ? 0 : 1) << user;
+    EXPECT_EQ(log.Count("my levels downloaded:"), designer ? 1 : 0) << user;
+  }
 }
 
 TEST_F(DesignerSyncsTest, ReloadingALevelTakesTheServersRowEvenForADraft) {

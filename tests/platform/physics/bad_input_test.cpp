@@ -46,9 +46,9 @@ TEST_F(BadPhysicsInputTest, ValuesThatAreNotFiniteChangeNothing) {
   RigidBody& ball = AddBall({0, 1});
   auto& circle = *ball.node().Get<CircleCollider>();
   for (const float bad : {kNan, kInfinity, -1e38f}) {
-    for (const auto set : {&RigidBody::SetMass, &RigidBody::SetDrag, &RigidBody::SetGravityScale,
-                           &RigidBody::SetAngularVelocity, &RigidBody::AddTorque,
-                           &RigidBody::AddTorqueImpulse, &RigidBody::MoveRotation}) {
+    for (const auto set :
+         {&RigidBody::SetMass, &RigidBody::SetDrag, &RigidBody::SetGravityScale,
+          &RigidBody::SetAngularVelocity, &RigidBody::AddTorqueImpulse, &RigidBody::MoveRotation}) {
       (ball.*set)(bad);
     }
     for (const auto set : {&RigidBody::SetVelocity, &RigidBody::AddForce, &RigidBody::AddImpulse,

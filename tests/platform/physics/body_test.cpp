@@ -34,10 +34,9 @@ TEST_F(BodyTest, PushesActOnTheSetMassWhateverTheCollidersSize) {
   EXPECT_NEAR(ToRadians(disc.angularVelocity()), 3, 0.01f);
 
   disc.AddForce({200, 0});
-  disc.AddTorque(400);
   RunSteps(2);
   EXPECT_TRUE(Near(disc.velocity(), {2, 2}));
-  EXPECT_NEAR(ToRadians(disc.angularVelocity()), 4, 0.01f);
+  EXPECT_NEAR(ToRadians(disc.angularVelocity()), 3, 0.01f);
 }
 
 TEST_F(BodyTest, AMovingConcaveBodyHoldsABallInItsHollow) {

@@ -36,14 +36,12 @@ TEST_F(QueryTest, CastsStopWhereTheyFirstTouchNearestFirst) {
   EXPECT_TRUE(Near(ray->normal, Direction(45)));
   EXPECT_FALSE(physics.RayCast({0.5f, 10}, {0, -7}, 4.4f));
 
-  for (const auto& hits : {physics.CircleCast({0, 10}, 1, {0, -1}, 20),
-                           physics.BoxCast({0, 10}, {2, 6}, 90, {0, -1}, 20)}) {
-    ASSERT_EQ(hits.size(), 2u);
-    EXPECT_NEAR(hits[0].distance, 3, 0.01f);
-    EXPECT_TRUE(Near(hits[0].point, {0, 6}));
-    EXPECT_TRUE(Near(hits[0].normal, {0, 1}));
-    EXPECT_NEAR(hits[1].distance, 9, 0.01f);
-  }
+  const std::vector<CastHit> hits = physics.CircleCast({0, 10}, 1, {0, -1}, 20);
+  ASSERT_EQ(hits.size(), 2u);
+  EXPECT_NEAR(hits[0].distance, 3, 0.01f);
+  EXPECT_TRUE(Near(hits[0].point, {0, 6}));
+  EXPECT_TRUE(Near(hits[0].normal, {0, 1}));
+  EXPECT_NEAR(hits[1].distance, 9, 0.01f);
 }
 
 TEST_F(QueryTest, SeesEveryChangeAtOnceAndFiltersByLayerAndDepth) {
@@ -64,6 +62,23 @@ TEST_F(QueryTest, SeesEveryChangeAtOnceAndFiltersByLayerAndDepth) {
   ball.SetSimulated(false);
   ground->SetEnabled(false);
   EXPECT_FALSE(physics.OverlapPoint(at));
+}
+
+TEST_F(QueryTest, FindsABodyWhereverItGoesAndNowhereElse) {
+  RigidBody& ball = AddBall({0, 40});
+  Collider* circle = ball.node().Get<Collider>();
+  RunSteps(50);
+  const Vec2 fallen = XY(ball.node().position());
+  ASSERT_LT(fallen.y, 30);
+  EXPECT_EQ(physics.OverlapPoint(fallen + Vec2(0.9f, 0)), circle);
+  EXPECT_FALSE(physics.OverlapPoint({0, 40}));
+
+  ball.node().SetPosition2D({1000, -2000});
+  EXPECT_FALSE(physics.OverlapPoint(fallen));
+  EXPECT_EQ(physics.OverlapPoint({1000, -2000.9f}), circle);
+  EXPECT_EQ(physics.OverlapCircle({1001, -2001}, 3), Colliders{circle});
+  EXPECT_EQ(physics.OverlapBox({}, {5000, 5000}, 0), Colliders{circle});
+  EXPECT_EQ(physics.CircleCast({0, 0}, 0.5f, {1000, -2000}, 1e6f).size(), 1u);
 }
 
 }  // namespace

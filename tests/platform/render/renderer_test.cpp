@@ -64,7 +64,8 @@ TEST_F(RendererTest, ThingsShowWhereATurnedCameraSaysTheyAre) {
   EXPECT_TRUE(Near(ColorAt(place), kRed));
   const Vec3 pixel = camera.WorldToScreen(place);
   EXPECT_LT(glm::distance(camera.ScreenToWorld(pixel), place), 0.001f);
-  EXPECT_LT(glm::distance(camera.ScreenRay(XY(pixel)).Meet(place).value(), place), 0.001f);
+  const Ray ray = camera.ScreenRay(XY(pixel));
+  EXPECT_LT(glm::length(glm::cross(place - ray.origin, ray.direction)), 0.001f);
 }
 
 TEST_F(RendererTest, SurfacesCoverEachOtherByDepthAndLayerAtEveryQuality) {
@@ -82,16 +83,15 @@ TEST_F(RendererTest, SurfacesCoverEachOtherByDepthAndLayerAtEveryQuality) {
 }
 
 TEST_F(RendererTest, EditsShowAndSurviveANewContext) {
-  const MaterialPtr shared = Flat(kWhite);
-  shared->texture = Texture::From(Bitmap(2, 2, kRed));
+  const MaterialPtr shared = Flat(kRed);
+  shared->texture = Texture::From(Bitmap(2, 2, kWhite));
   MeshRenderer& square = AddSquare(shared);
   EXPECT_TRUE(Near(ColorAt({}), kRed));
 
-  shared->texture->Edit() = Bitmap(4, 4, kWhite);
   square.material().color = kGreen;
   *square.mesh = square.mesh->Placed({.position = {0, 8, 0}});
   EXPECT_TRUE(Near(ColorAt({0, 8, 0}), kGreen));
-  EXPECT_EQ(shared->color, kWhite);
+  EXPECT_EQ(shared->color, kRed);
 
   window.reset();
   window = Window::OpenOffscreen(device.screenSize);
@@ -100,7 +100,7 @@ TEST_F(RendererTest, EditsShowAndSurviveANewContext) {
   EXPECT_TRUE(Near(ColorAt({}), kClear));
 }
 
-TEST_F(RendererTest, AGeneratedTextureIsMadeAgainForANewContextButAnEditIsKept) {
+TEST_F(RendererTest, AGeneratedTextureIsMadeAgainForANewContext) {
   int made = 0;
   const MaterialPtr shared = Flat(kWhite);
   shared->texture = Texture::Generated([&made] {
@@ -116,12 +116,6 @@ TEST_F(RendererTest, AGeneratedTextureIsMadeAgainForANewContextButAnEditIsKept) 
   anew();
   EXPECT_TRUE(Near(ColorAt({}), kRed));
   EXPECT_EQ(made, 2);
-
-  shared->texture->Edit() = Bitmap(4, 4, kBlue);
-  EXPECT_TRUE(Near(ColorAt({}), kBlue));
-  anew();
-  EXPECT_TRUE(Near(ColorAt({}), kBlue));
-  EXPECT_EQ(made, 3);
 }
 
 TEST_F(RendererTest, EachPartTakesItsMaterialAndExtraOnesCoatTheLast) {
@@ -142,8 +136,13 @@ TEST_F(RendererTest, ShadowsFallToTheLowerRightAtHighQualityOnlyAndAreNotBlack) 
   const Color open = ColorAt({-5, -8, 0});
   EXPECT_GT(open.r, 0.9f);
   EXPECT_NEAR(ColorAt(shadow).r, 0.65f, 0.15f);
-  renderer.quality = Quality::Medium;
-  EXPECT_TRUE(Near(ColorAt(shadow), open));
+  for (const Quality lower : {Quality::Medium, Quality::Low}) {
+    renderer.quality = lower;
+    EXPECT_TRUE(Near(ColorAt(shadow), open));
+  }
+  // What the lower qualities let go of is made again.
+  renderer.quality = Quality::High;
+  EXPECT_NEAR(ColorAt(shadow).r, 0.65f, 0.15f);
 }
 
 TEST_F(RendererTest, ABumpIsBrightOnItsUpperLeft) {
@@ -159,7 +158,11 @@ TEST_F(RendererTest, TheOverlayIsUprightClippedAndFreeOfDarkFringes) {
   upperHalf.at(0, 0) = Pixel::From(kWhite);
   const auto overlay = [&](Painter& painter) {
     painter.SetClip(Rect{{0, 0}, {60, 128}});
-    painter.Rectangle(Texture::From(upperHalf), {{}, device.screenSize});
+    const Vec2 size = device.screenSize;
+    painter.Quad(Texture::From(upperHalf), {{{{0, 0}, {0, 0}, kWhite},
+                                             {{0, size.y}, {0, 1}, kWhite},
+                                             {size, {1, 1}, kWhite},
+                                             {{size.x, 0}, {1, 0}, kWhite}}});
   };
   EXPECT_TRUE(Near(ColorAt({0, 9, 0}, overlay), kWhite));
   EXPECT_TRUE(Near(ColorAt({}, overlay), {1, 0.5f, 0.5f}));

@@ -55,10 +55,9 @@ TEST_F(LayoutTest, AnAnimationLeavesItsNodeAsItFoundItHoweverItEnds) {
   const auto grow = [](Pose& pose, float t) { pose = {{0, 8 * t, 0}, {}, Vec3(1 + t)}; };
   auto& animator = node.Add<Animator>();
   animator.AddState("Once", {0.5f, grow, "Idle"}).AddState("Loop", {0.2f, grow, "Loop"});
-  animator.AddTrigger("Stop", "Idle");
 
   const std::pair<const char*, Action> endings[] = {{"Once", [&] { RunFrames(10); }},
-                                                    {"Loop", [&] { animator.SetTrigger("Stop"); }},
+                                                    {"Loop", [&] { animator.SetTrigger("Idle"); }},
                                                     {"Loop", [&] { node.SetActive(false); }}};
   for (const auto& [state, end] : endings) {
     animator.Play(state);

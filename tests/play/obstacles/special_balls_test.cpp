@@ -104,5 +104,15 @@ TEST_F(SpecialBallsTest, OnlyThePlayersBallCollectsCoinsAndStarsAndTheyStayTaken
   EXPECT_TRUE(thing(3).inPlay());
 }
 
+TEST_F(SpecialBallsTest, ACoinWithNoPartsShowsNothingAndPaysNothing) {
+  PlayWith({});
+  auto& coin = game().gameLevel->AddChild("Coin").Add<CoinScript>();
+  for (const int type : {0, 2, -1}) {
+    coin.SetupCoin(type);
+    coin.Pickup();
+  }
+  EXPECT_EQ(PlayerData::collectedValue, 0);
+}
+
 }  // namespace
 }  // namespace scoopwell

@@ -115,6 +115,7 @@ void Body::FollowNode() {
   if (glm::distance(wanted.origin, frame().origin) < kRounding && std::abs(turn) < kRounding)
     return;
   box2d_->SetTransform(ToMeters(wanted.origin), box2d_->GetAngle() + turn);
+  for (Shape* shape : shapes) shape->Refile();
   for (b2JointEdge* edge = box2d_->GetJointList(); edge; edge = edge->next) {
     Link::Of(*edge->joint).BodyTeleported();
     edge->other->SetAwake(true);
@@ -164,7 +165,9 @@ void Body::EndStep() {
   lastMove = ToUnits(box2d_->GetPosition() - beforeStep_.position);
   lastTurn = box2d_->GetAngle() - beforeStep_.radians;
   awaitsPlacing_ = lastMove != Vec2() || lastTurn != 0;
-  if (awaitsPlacing_) world_->movedBodies.push_back(this);
+  if (!awaitsPlacing_) return;
+  world_->movedBodies.push_back(this);
+  for (Shape* shape : shapes) shape->Refile();
 }
 
 void Body::PlaceNode() {

@@ -14,6 +14,9 @@ namespace {
 constexpr float kLargestReach = 5000;
 // A figure that differs by less has only been rounded on its way through the node's transform.
 constexpr float kRounding = 2e-4f;
+// Bounds for queries are this much wider, in board units, so that rounding in turning the figure
+// into the world cannot leave out a shape that a query touches.
+constexpr float kBoundsSlack = 1e-3f;
 // In board units a second. Slower impacts don't bounce, so a resting ball is still.
 constexpr float kLeastBounceSpeed = 1;
 
@@ -56,6 +59,8 @@ Shape::~Shape() {
 }
 
 Frame Shape::frame() const { return body_ ? body_->frame() : Frame(); }
+
+bool Shape::isSimulated() const { return !body_ || body_->box2d().IsEnabled(); }
 
 void Shape::NodeChanged() {
   if (world_->mover == World::Mover::Game) MarkStale();
@@ -104,6 +109,7 @@ void Shape::Build() {
                             /*mayBeHollow=*/!body_ && !isTrigger_);
   }
   if (body_) {
+    Refile();
     body_->ShapesChanged();
   } else {
     world_->Disturb(*ownBody_);
@@ -125,7 +131,7 @@ void Shape::MoveTo(Body* body) {
   RemoveFixtures();
   figure_ = {};
   if (ownBody_) world_->box2d.DestroyBody(std::exchange(ownBody_, nullptr));
-  if (proxy_ >= 0) world_->staticShapes.DestroyProxy(std::exchange(proxy_, -1));
+  Unfile();
   if (std::exchange(unbuilt_, false)) std::erase(world_->unbuiltShapes, this);
   if (body_) std::erase(body_->shapes, this);
   body_ = body;
@@ -133,13 +139,26 @@ void Shape::MoveTo(Body* body) {
 }
 
 void Shape::FileAsStatic() {
-  if (proxy_ >= 0) world_->staticShapes.DestroyProxy(std::exchange(proxy_, -1));
-  if (!figure_.points.empty()) {
-    const Rect bounds = BoundsOf(figure_.region());
-    proxy_ = world_->staticShapes.CreateProxy({ToMeters(bounds.min), ToMeters(bounds.max)}, this);
-  }
+  Refile();
   if (!std::exchange(unbuilt_, true)) world_->unbuiltShapes.push_back(this);
 }
+
+void Shape::Refile() {
+  // A body's shape that Box2D has made nothing of, a sliver, is not found: it could not be touched.
+  if (figure_.points.empty() || (body_ && fixtures_.empty())) return Unfile();
+  const Frame at = frame();
+  Vec2 low = at.ToWorld(figure_.points.front());
+  Vec2 high = low;
+  for (const Vec2& point : figure_.points) {
+    const Vec2 there = at.ToWorld(point);
+    low = glm::min(low, there);
+    high = glm::max(high, there);
+  }
+  const float reach = figure_.radius + kBoundsSlack;
+  world_->shapeGrid.Place(*this, place_, {low - reach, high + reach});
+}
+
+void Shape::Unfile() { world_->shapeGrid.Remove(place_); }
 
 // Box2D wakes whatever rested on them.
 void Shape::RemoveFixtures() {

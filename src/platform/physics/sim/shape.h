@@ -8,6 +8,7 @@
 
 #include "platform/physics/collider.h"
 #include "platform/physics/sim/figure.h"
+#include "platform/physics/sim/shape_grid.h"
 #include "platform/physics/sim/units.h"
 
 namespace scoopwell::sim {
@@ -40,6 +41,7 @@ class Shape {
   bool isTrigger() const { return isTrigger_; }
   const Figure& figure() const { return figure_; }
   Frame frame() const;
+  bool isSimulated() const;
 
   void NodeChanged();
   void MarkStale();
@@ -47,12 +49,15 @@ class Shape {
   void Build();
   void Refilter();
   void LoseBody();
+  // Files it for queries where it stands now, as after its body has moved.
+  void Refile();
 
   std::vector<Touch*> touches;  // Kept by `Touches`.
 
  private:
   void MoveTo(Body* body);
   void FileAsStatic();
+  void Unfile();
   void RemoveFixtures();
 
   std::shared_ptr<World> world_;
@@ -66,9 +71,9 @@ class Shape {
   PhysicsMaterial material_;
   Figure figure_;
   std::vector<b2Fixture*> fixtures_;
-  // Without a `Body`: a static one of its own, and its entry among the static shapes.
+  // Without a `Body`: a static one of its own.
   b2Body* ownBody_ = nullptr;
-  int proxy_ = -1;
+  ShapeGrid::Entry place_;
 };
 
 }  // namespace scoopwell::sim

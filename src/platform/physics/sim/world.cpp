@@ -3,6 +3,7 @@
 #include <box2d/b2_contact.h>
 
 #include <algorithm>
+#include <limits>
 
 #include "platform/physics/sim/body.h"
 #include "platform/physics/sim/link.h"
@@ -10,31 +11,6 @@
 #include "platform/scene/node.h"
 
 namespace scoopwell::sim {
-namespace {
-
-// Gathers from both trees: Box2D's own for the shapes of bodies, and that of the static shapes.
-struct Gatherer : b2QueryCallback {
-  Gatherer(const b2DynamicTree& staticShapes, LayerMask layers, std::vector<Shape*>& found)
-      : staticShapes(staticShapes), layers(layers), found(found) {}
-
-  bool ReportFixture(b2Fixture* fixture) override {
-    if (Shape& shape = Shape::Of(*fixture); shape.body()) Take(shape);
-    return true;
-  }
-  bool QueryCallback(int proxy) {
-    Take(*static_cast<Shape*>(staticShapes.GetUserData(proxy)));
-    return true;
-  }
-  void Take(Shape& shape) {
-    if (HasLayer(layers, shape.layer())) found.push_back(&shape);
-  }
-
-  const b2DynamicTree& staticShapes;
-  LayerMask layers;
-  std::vector<Shape*>& found;
-};
-
-}  // namespace
 
 World::World() : box2d({0, 0}) {
   const b2BodyDef fixed;
@@ -97,13 +73,14 @@ void World::Refilter() {
 const std::vector<Shape*>& World::ShapesNear(Rect area, const QueryFilter& filter) {
   CatchUp();
   found_.clear();
-  Gatherer gatherer(staticShapes, filter.layers, found_);
-  const b2AABB box{ToMeters(area.min), ToMeters(area.max)};
-  box2d.QueryAABB(&gatherer, box);
-  staticShapes.Query(&gatherer, box);
-
+  shapeGrid.Gather(area, found_);
+  // A shape of a body that is switched off is not simulated, and is not found either.
+  std::erase_if(found_, [&](const Shape* shape) {
+    return !HasLayer(filter.layers, shape->layer()) || !shape->isSimulated();
+  });
   std::ranges::sort(found_, {}, &Shape::serial);
   found_.erase(std::unique(found_.begin(), found_.end()), found_.end());
+  if (filter.minDepth == std::numeric_limits<float>::lowest()) return found_;
   std::erase_if(found_, [&](const Shape* shape) {
     return shape->collider().node().position().z < filter.minDepth;
   });

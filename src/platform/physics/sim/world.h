@@ -5,7 +5,6 @@
 // query or step. No game code runs while Box2D is stepping.
 #pragma once
 
-#include <box2d/b2_dynamic_tree.h>
 #include <box2d/b2_world.h>
 
 #include <array>
@@ -13,6 +12,7 @@
 #include <vector>
 
 #include "platform/physics/physics.h"
+#include "platform/physics/sim/shape_grid.h"
 #include "platform/physics/sim/touches.h"
 
 namespace scoopwell::sim {
@@ -50,9 +50,9 @@ class World : private b2ContactFilter {
   std::vector<Link*> links;
   std::vector<Body*> staleBodies;
   std::vector<Shape*> staleShapes;
-  // Queries find shapes without a body here, so their fixtures can wait for the next step: the
-  // sand is cut many times over while a level is built.
-  b2DynamicTree staticShapes;
+  // Queries find shapes here and not in Box2D, so the fixtures of a shape without a body can wait
+  // for the next step: the sand is cut many times over while a level is built.
+  ShapeGrid shapeGrid;
   std::vector<Shape*> unbuiltShapes;
   std::uint64_t shapesMade = 0;
   Touches touches;

@@ -98,14 +98,13 @@ void Gpu::SetAttribute(int location, int floats, std::size_t stride, std::size_t
                         reinterpret_cast<const void*>(offset));
 }
 
+// Pixels never change once made, so a texture is uploaded once for each graphics context.
 void Gpu::Bind(const Texture& texture, int unit) const {
-  if (!texture.uploaded_) {
-    texture.uploaded_ = Make(Kind::Texture);
-    texture.changed_ = true;
-  }
+  const bool fresh = !texture.uploaded_;
+  if (fresh) texture.uploaded_ = Make(Kind::Texture);
   glActiveTexture(GL_TEXTURE0 + unit);
   glBindTexture(GL_TEXTURE_2D, texture.uploaded_.name());
-  if (std::exchange(texture.changed_, false)) Upload(texture);
+  if (fresh) Upload(texture);
 }
 
 void Gpu::Upload(const Texture& texture) {

@@ -5,6 +5,7 @@
 #include <glm/ext/matrix_clip_space.hpp>
 #include <glm/ext/matrix_transform.hpp>
 #include <glm/gtc/quaternion.hpp>
+#include <string_view>
 
 #include "platform/base/log.h"
 #include "platform/render/gl/gpu.h"
@@ -33,6 +34,15 @@ constexpr const char* kFeatureNames[] = {"TEXTURE",
                                          "SPOT",
                                          "SHADOWS",
                                          "TWO_SIDES"};
+
+constexpr unsigned FeatureBit(std::string_view name) {
+  for (unsigned i = 0; i < std::size(kFeatureNames); ++i) {
+    if (kFeatureNames[i] == name) return 1u << i;
+  }
+  return 0;
+}
+
+constexpr unsigned kLitBySpotOrShadows = FeatureBit("SPOT") | FeatureBit("SHADOWS");
 
 unsigned FeaturesOf(const DrawList::Item& item, const Lighting& lighting) {
   const Material& material = *item.material;
@@ -121,6 +131,11 @@ void ScenePass::Draw(const DrawList& list, const Lighting& lighting) {
   }
   // The shadow map is drawn with whatever is left set here.
   glDepthFunc(GL_LEQUAL);
+}
+
+void ScenePass::ForgetVariantsLitBySpotOrShadows() {
+  std::erase_if(variants_,
+                [](const auto& entry) { return entry.first.first & kLitBySpotOrShadows; });
 }
 
 ScenePass::Variant& ScenePass::VariantFor(const std::string& shader, unsigned features) {

@@ -27,6 +27,8 @@ class ScenePass {
   explicit ScenePass(const Gpu& gpu) : gpu_(gpu) {}
 
   void Draw(const DrawList& list, const Lighting& lighting);
+  // For when the lights change for good. Those that are needed again are compiled again.
+  void ForgetVariantsLitBySpotOrShadows();
 
  private:
   struct Variant {

@@ -7,7 +7,6 @@ namespace scoopwell {
 
 class Toggle : public Control {
  public:
-  bool isOn() const { return isOn_; }
   // Raises `changed` when it differs.
   void SetOn(bool on);
 

@@ -13,6 +13,7 @@
 #include "platform/input/input.h"
 #include "platform/render/painter.h"
 #include "platform/render/picture.h"
+#include "platform/ui/immediate/game_style.h"
 
 namespace scoopwell {
 namespace {
@@ -30,63 +31,23 @@ constexpr int kSettlingFrames = 2;
 constexpr ImWchar kExtraGlyphs[] = {0x2013, 0x2013, 0x2022, 0x2022, 0x2190,
                                     0x2193, 0x221E, 0x221E, 0};
 
-constexpr Key kMappedKeys[] = {Key::Tab,       Key::Left,   Key::Right,  Key::Up,
-                               Key::Down,      Key::Home,   Key::End,    Key::Delete,
-                               Key::Backspace, Key::Return, Key::Escape, Key::Space};
-
-ImVec4 Rgb(unsigned rgb, float alpha = 1) {
-  return {((rgb >> 16) & 0xff) / 255.f, ((rgb >> 8) & 0xff) / 255.f, (rgb & 0xff) / 255.f, alpha};
-}
-
-// Cream panels with dark brown text, tan buttons and green for what is chosen, as the game's
-// own screens are.
-void ApplyGameStyle(ImGuiStyle& style) {
-  style.WindowRounding = 10;
-  style.ChildRounding = 8;
-  style.FrameRounding = 7;
-  style.GrabRounding = 7;
-  style.PopupRounding = 8;
-  style.ScrollbarRounding = 7;
-  style.WindowBorderSize = 2;
-  style.FrameBorderSize = 1;
-  style.WindowPadding = {8, 8};
-  style.FramePadding = {7, 4};
-  style.ItemSpacing = {5, 5};
-  style.GrabMinSize = 14;
-  style.ScrollbarSize = 12;
-  style.WindowTitleAlign = {0.5f, 0.5f};
-  ImVec4* colors = style.Colors;
-  const ImVec4 brown = Rgb(0x4A2F1B);
-  const ImVec4 green = Rgb(0x4CC94F);
-  colors[ImGuiCol_Text] = brown;
-  colors[ImGuiCol_TextDisabled] = Rgb(0xA08A74);
-  colors[ImGuiCol_WindowBg] = Rgb(0xFFF6E3);
-  colors[ImGuiCol_ChildBg] = Rgb(0xFBEBCB);
-  colors[ImGuiCol_PopupBg] = Rgb(0xFFF6E3);
-  colors[ImGuiCol_Border] = Rgb(0x8A5A32);
-  colors[ImGuiCol_BorderShadow] = {0, 0, 0, 0};
-  colors[ImGuiCol_FrameBg] = Rgb(0xFFFFFF);
-  colors[ImGuiCol_FrameBgHovered] = Rgb(0xFFF1D0);
-  colors[ImGuiCol_FrameBgActive] = Rgb(0xFFE4A8);
-  colors[ImGuiCol_TitleBg] = Rgb(0xE9B872);
-  colors[ImGuiCol_TitleBgActive] = Rgb(0xE9B872);
-  colors[ImGuiCol_TitleBgCollapsed] = Rgb(0xE9B872);
-  colors[ImGuiCol_ScrollbarBg] = Rgb(0xF6E6C6);
-  colors[ImGuiCol_ScrollbarGrab] = Rgb(0xC9A27A);
-  colors[ImGuiCol_ScrollbarGrabHovered] = Rgb(0xB88D62);
-  colors[ImGuiCol_ScrollbarGrabActive] = brown;
-  colors[ImGuiCol_CheckMark] = Rgb(0x2E9E33);
-  colors[ImGuiCol_SliderGrab] = Rgb(0x3F9BFF);
-  colors[ImGuiCol_SliderGrabActive] = Rgb(0x2C7AD6);
-  colors[ImGuiCol_Button] = Rgb(0xF3D9A8);
-  colors[ImGuiCol_ButtonHovered] = Rgb(0xF8E5BF);
-  colors[ImGuiCol_ButtonActive] = green;
-  colors[ImGuiCol_Header] = green;
-  colors[ImGuiCol_HeaderHovered] = Rgb(0x74D777);
-  colors[ImGuiCol_HeaderActive] = green;
-  colors[ImGuiCol_Separator] = Rgb(0xC9A27A);
-  colors[ImGuiCol_TextSelectedBg] = Rgb(0xFFD23F, 0.6f);
-}
+// The toolkit's keys that our keys stand for.
+struct MappedKey {
+  int toolkit;
+  Key key;
+};
+constexpr MappedKey kMappedKeys[] = {{ImGuiKey_Tab, Key::Tab},
+                                     {ImGuiKey_LeftArrow, Key::Left},
+                                     {ImGuiKey_RightArrow, Key::Right},
+                                     {ImGuiKey_UpArrow, Key::Up},
+                                     {ImGuiKey_DownArrow, Key::Down},
+                                     {ImGuiKey_Home, Key::Home},
+                                     {ImGuiKey_End, Key::End},
+                                     {ImGuiKey_Delete, Key::Delete},
+                                     {ImGuiKey_Backspace, Key::Backspace},
+                                     {ImGuiKey_Enter, Key::Return},
+                                     {ImGuiKey_Escape, Key::Escape},
+                                     {ImGuiKey_Space, Key::Space}};
 
 Color ToColor(ImU32 packed) {
   return Color::FromBytes(static_cast<int>(packed & 0xff), static_cast<int>((packed >> 8) & 0xff),
@@ -133,18 +94,7 @@ ImmediateGui::ImmediateGui() : shared_(std::make_unique<Shared>()) {
   io.ConfigWindowsMoveFromTitleBarOnly = false;
   // Our key numbers all fit the toolkit's table of 512.
   static_assert(static_cast<int>(Key::LeftAlt) < 512);
-  io.KeyMap[ImGuiKey_Tab] = static_cast<int>(Key::Tab);
-  io.KeyMap[ImGuiKey_LeftArrow] = static_cast<int>(Key::Left);
-  io.KeyMap[ImGuiKey_RightArrow] = static_cast<int>(Key::Right);
-  io.KeyMap[ImGuiKey_UpArrow] = static_cast<int>(Key::Up);
-  io.KeyMap[ImGuiKey_DownArrow] = static_cast<int>(Key::Down);
-  io.KeyMap[ImGuiKey_Home] = static_cast<int>(Key::Home);
-  io.KeyMap[ImGuiKey_End] = static_cast<int>(Key::End);
-  io.KeyMap[ImGuiKey_Delete] = static_cast<int>(Key::Delete);
-  io.KeyMap[ImGuiKey_Backspace] = static_cast<int>(Key::Backspace);
-  io.KeyMap[ImGuiKey_Enter] = static_cast<int>(Key::Return);
-  io.KeyMap[ImGuiKey_Escape] = static_cast<int>(Key::Escape);
-  io.KeyMap[ImGuiKey_Space] = static_cast<int>(Key::Space);
+  for (const auto [toolkit, key] : kMappedKeys) io.KeyMap[toolkit] = static_cast<int>(key);
   ApplyGameStyle(ImGui::GetStyle());
   ImGui::SetCurrentContext(previous);
 }
@@ -242,12 +192,13 @@ void ImmediateGui::FeedInput() {
   io.MousePos = {pointer.x, pointer.y};
   io.MouseDown[0] = input.pointerHeld() || input.pointerPressed();
   io.MouseWheel = input.wheel();
-  for (const Key key : kMappedKeys) io.KeysDown[static_cast<int>(key)] = input.IsHeld(key);
+  for (const MappedKey& mapped : kMappedKeys) {
+    io.KeysDown[static_cast<int>(mapped.key)] = input.IsHeld(mapped.key);
+  }
   io.KeyShift = input.IsHeld(Key::LeftShift) || input.IsHeld(Key::RightShift);
   io.KeyCtrl = input.IsHeld(Key::LeftControl);
   io.KeyAlt = input.IsHeld(Key::LeftAlt);
   if (!input.typedText().empty()) io.AddInputCharactersUTF8(input.typedText().c_str());
-  pointerTaken_ = input.pointerPressed() && Covers(input.pointerPosition());
 }
 
 void ImmediateGui::OnLateFrame() {

@@ -53,8 +53,6 @@ class ImmediateGui : public UiOverlay {
   void* UsePicture(const Picture& picture, Vec2 units);
   // The names of the pictures that the last `Build` drew, in order, one per use.
   const std::vector<std::string>& drawnPictures() const { return pictures_; }
-  // Whether the pointer went down on one of this layer's windows in this frame.
-  bool pointerTaken() const { return pointerTaken_; }
 
   void OnLateFrame() override;
   void OnDestroy() override;
@@ -79,7 +77,6 @@ class ImmediateGui : public UiOverlay {
   ImGuiContext* context_ = nullptr;
   std::unique_ptr<Shared> shared_;
   float fontScale_ = 0;
-  bool pointerTaken_ = false;
   int stillFrames_ = 0;
   // As this frame drew them, listed or not.
   std::vector<ControlInfo> drawnControls_;

@@ -19,6 +19,11 @@ constexpr int kSparkles = 20;
 }  // namespace
 
 void CoinScript::SetupCoin(int index) {
+  // A template without parts shows nothing and can't be picked up.
+  if (coinParts.empty()) {
+    coin_ = nullptr;
+    return;
+  }
   coin_ = coinParts[index >= 0 && index < std::ssize(coinParts) ? index : 0];
   for (Node* part : coinParts) part->SetActive(part == coin_);
 }

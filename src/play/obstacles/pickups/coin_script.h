@@ -18,7 +18,7 @@ SCOOPWELL_NAMED_ENUM(CoinType, coin10, coin25, coin50);
 
 class CoinScript : public Component {
  public:
-  // A number that is no `CoinType` counts as the first.
+  // A number that is no `CoinType` counts as the first. With no parts there is nothing to take.
   void SetupCoin(int index);
   void Pickup();
 
