@@ -1,11 +1,15 @@
 #include "core/camera/optimize_fps.h"
 #include "core/game_globals.h"
 #include "core/game_manager.h"
+#include "core/level/level_builder.h"
 #include "core/model/theme.h"
 #include "data/local_db.h"
 #include "editor/admin/admin_settings_view.h"
 #include "editor/level_editor.h"
+#include "editor/menu/level_editor_menu.h"
 #include "platform/storage/preferences.h"
+#include "platform/ui/ui.h"
+#include "screens/ui_manager.h"
 #include "support/game_fixture.h"
 
 namespace scoopwell {
@@ -109,6 +113,41 @@ TEST_F(AdminSettingsTest, AStoredEntryOutsideItsListCountsAsTheFirst) {
   Preferences::Get().SetInt("adminQualityIndex", 7);
   Drive("relaunch\nwait 1");
   EXPECT_EQ(OptimizeFPS::instance->quality, Quality::High);
+}
+
+// The window is drawn as large as the screen's width allows, but never taller than the screen: on
+// a tablet its last rows and its Close button were once out of reach.
+TEST_F(AdminSettingsTest, TheWholeWindowIsInReachOnEachScreen) {
+  for (const Vec2& size : {Vec2{390, 844}, Vec2{540, 1170}, Vec2{768, 1024}}) {
+    Quit();
+    options.size = size;
+    Launch();
+    Drive("wait 2");
+    game().localDB->isAdmin = true;
+    Drive("tap settings\nawait admin 3\ntap admin\nwait 0.5");
+    const std::vector<ControlInfo> controls = Ui::Get().Controls();
+    for (const char* row : {"quality >", "Close"}) {
+      EXPECT_TRUE(
+          std::ranges::any_of(controls, [&](const ControlInfo& c) { return c.name == row; }))
+          << row << " at " << size.x << "x" << size.y;
+    }
+    Drive("tap Close\nwait 0.5");
+    EXPECT_FALSE(admin().shown) << size.x << "x" << size.y;
+  }
+}
+
+// A new level's record is the game's as soon as it is asked for, and has no row until the server
+// makes one; with no server it never does. Closing the window rebuilt it, and fell on the row.
+TEST_F(AdminSettingsTest, ClosingWhileANewLevelHasNoRowStartsThePlayersLevel) {
+  Drive("wait 2");
+  game().localDB->isAdmin = true;
+  LevelEditorMenu::instance->NewLevel();
+  Drive("wait 0.5\ntap settings\nawait admin 3\ntap admin\nawait Close 3\ntap Close\nwait 1");
+  EXPECT_FALSE(admin().shown);
+  EXPECT_EQ(UIManager::state, GameState::gameView);
+  ASSERT_TRUE(game().level);
+  EXPECT_EQ(game().level->id, 1000);
+  EXPECT_TRUE(game().builder().hasLevel());
 }
 
 }  // namespace

@@ -251,6 +251,57 @@ TEST_F(InspectorTest, AKindComesWithItsNewestFormat) {
   }
 }
 
+TEST_F(InspectorTest, AKindsTogglesTurnItIntoItsTwinAndCutItsHole) {
+  OpenLevel();
+  struct Case {
+    ObstacleType type;
+    std::string_view toggle;
+    ObstacleType becomes;
+    // What the page shows of its sizes first, or nothing.
+    std::string_view readout;
+  };
+  for (auto [type, toggle, becomes, readout] :
+       {Case{ObstacleType::Wall, "Spikes", ObstacleType::SpikeWall, "Width:6 Rot:30"},
+        Case{ObstacleType::SpikeWall, "Spikes", ObstacleType::Wall, "Width:6 Rot:30"},
+        Case{ObstacleType::SeeSaw, "Cross", ObstacleType::Cross, ""},
+        Case{ObstacleType::Cross, "Cross", ObstacleType::SeeSaw, "Width:6 Rot:30"},
+        Case{ObstacleType::SpikeBall, "Scalable", ObstacleType::SpikeBall2, ""},
+        Case{ObstacleType::Turbine, "", ObstacleType::Turbine, "Rot:30 Width:6"}}) {
+    Obstacle record;
+    record.type = type;
+    record.length = 6;
+    record.rotation = 30;
+    const auto selected = Select(record);
+    if (!readout.empty()) {
+      EXPECT_THAT(Texts(), Contains(std::string(readout))) << NameOf(type);
+    }
+    if (toggle.empty()) continue;
+    Drive(fmt::format("tap {}\nwait 0.1", toggle));
+    EXPECT_EQ(selected->type, becomes) << NameOf(type);
+  }
+  // Where a kind keeps its hole, and the format that a hole needs.
+  struct Hole {
+    ObstacleType type;
+    int version;
+    float Obstacle::*field;
+  };
+  for (auto [type, version, field] : {Hole{ObstacleType::SpikeWall, 2, &Obstacle::radius},
+                                      Hole{ObstacleType::Balloon, 3, &Obstacle::radius},
+                                      Hole{ObstacleType::SpikeBall2, 2, &Obstacle::radius},
+                                      Hole{ObstacleType::ArcWall, 2, nullptr}}) {
+    Obstacle record;
+    LevelEditor::SetObstacleType(record, type);
+    record.radius = 0;
+    record.SetBallRadius(0);
+    const auto selected = Select(record);
+    Drive("tap Hole\nwait 0.1");
+    const float kept = field ? (*selected).*field : selected->ballRadius();
+    EXPECT_EQ(std::pair(kept, selected->version), std::pair(3.f, version)) << NameOf(type);
+    Drive("tap Hole\nwait 0.1");
+    EXPECT_FLOAT_EQ(field ? (*selected).*field : selected->ballRadius(), 0) << NameOf(type);
+  }
+}
+
 TEST_F(InspectorTest, ACutHoleTurnsRoundOrLongAndKeepsItsSlotWithoutAHeight) {
   OpenLevel();
   Obstacle hole;

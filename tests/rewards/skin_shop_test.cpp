@@ -36,7 +36,7 @@ TEST_F(SkinShopTest, ASkinIsBoughtWornAndPlayedWith) {
       "swipe 400 600 100 600 0.2\nwait 1\nexpect texts has Animals\ntap unlock\nexpect coins = "
       "349");
   PlayerData::SetCoins(350);
-  Drive("tap unlock\nexpect coins = 0\nwait 3.3\nexpect controls/name lacks close-skins");
+  Drive("tap unlock\nexpect coins = 0\nwait 3.3\nexpect controls/name lacks close");
   EXPECT_EQ(LockedCells(), 9);
   Drive("wait 0.7\nexpect skin = Ball");
   EXPECT_EQ(LockedCells(), 8);
@@ -45,7 +45,7 @@ TEST_F(SkinShopTest, ASkinIsBoughtWornAndPlayedWith) {
   const Skin bought = PlayerData::skins().back();
   EXPECT_THAT(SkinsView::allSkins[1], testing::Contains(bought));
   const std::string name(SkinName(bought));
-  Drive("tap \"skin " + name + "\"\ntap close-skins");
+  Drive("tap \"skin " + name + "\"\ntap close");
   EXPECT_TRUE(StartView::instance->TakesTaps());
   Drive("tap play\nwait 1\nexpect missing/count = 0");
   EXPECT_EQ(PlayerData::skinID(), bought);
@@ -85,7 +85,7 @@ TEST_F(SkinShopTest, AnOfferOpensTheFirstPageWithSomethingToBuy) {
     WinPage(filled);
     shop().ShowOffer();
     EXPECT_EQ(shop().gridIndex, opened);
-    Drive("wait 1.1\ntap close-skins");
+    Drive("wait 1.1\ntap close");
   }
 }
 
@@ -99,7 +99,7 @@ TEST_F(SkinShopTest, OnlyTheSkinCohortsGetOffersAndOnlyAtMilestones) {
 TEST_F(SkinShopTest, ClosingLeadsBackToTheInsanePicker) {
   UIManager::StateDidChange(GameState::insaneView);
   OpenWith(0);
-  Drive("tap close-skins\nexpect screen = insaneView");
+  Drive("tap close\nexpect screen = insaneView");
   EXPECT_FALSE(shop().active);
   EXPECT_FALSE(StartView::instance->active);
 }

@@ -1,6 +1,6 @@
-// scoopwell-monkey [--seed N] [--moves N] [--hang SECONDS] [--record DIR] [--keep]: one run of the
-// random player. It prints what it saw, or on stderr the reason it failed, the last steps and how
-// to play them again with the driver.
+// scoopwell-monkey [--seed N] [--moves N] [--hang SECONDS] [--record DIR] [--keep] [--server]: one
+// run of the random player. It prints what it saw, or on stderr the reason it failed, the last
+// steps and how to play them again with the driver.
 #include <fmt/ranges.h>
 
 #include <CLI/CLI.hpp>
@@ -13,6 +13,7 @@
 #include <thread>
 
 #include "monkey/monkey.h"
+#include "monkey/stand_in_server.h"
 #include "platform/base/files.h"
 
 namespace scoopwell {
@@ -32,11 +33,24 @@ std::string ReplayLine(const Monkey& monkey, std::uint32_t seed, const std::stri
                      options.settings.development ? " --dev" : "", SettingsFile(record), record);
 }
 
+// A run with a server is played again beside one on the same port that knows the same accounts;
+// the script's "# server" comments say when it was slowed, taken down and brought back.
+std::string ServerNote(const Monkey& monkey) {
+  const std::string& url = monkey.options().settings.server_url;
+  if (url.empty()) return "";
+  std::string accounts;
+  for (const StandInServer::Account& account : StandInServer::Accounts()) {
+    accounts += fmt::format(" {}{}", account.email, account.admin ? " (admin)" : "");
+  }
+  return fmt::format("with the stand-in server at {} knowing{}\n", url, accounts);
+}
+
 void Report(const Monkey& monkey, std::uint32_t seed, const std::string& failure,
             const std::string& record) {
   std::cerr << fmt::format("seed {}: {}\nthe last steps:\n", seed, failure);
   for (const std::string& step : monkey.LastSteps(kStepsShown)) std::cerr << "  " << step << '\n';
-  std::cerr << "to play it again: " << ReplayLine(monkey, seed, record) << '\n';
+  std::cerr << "to play it again: " << ReplayLine(monkey, seed, record) << '\n'
+            << ServerNote(monkey);
 }
 
 // Ends the process when one step of the script has run for longer than `seconds` of real time:
@@ -96,6 +110,10 @@ int Run(int argc, char** argv) {
       ->type_name("DIR");
   bool keep = false;
   app.add_flag("--keep", keep, "Keeps the script of a run that passed too");
+  bool withServer = false;
+  app.add_flag("--server", withServer,
+               "Plays against the stand-in server, which knows a designer and an administrator, "
+               "and now and then slows it, stops it and starts it again");
   CLI11_PARSE(app, argc, argv);
 
   Options options;
@@ -104,8 +122,19 @@ int Run(int argc, char** argv) {
   options.settings.dataDir = data.path();
   if (const auto complaint = OpenDataFolder(options.settings)) return Complain(*complaint);
 
-  const std::string record = fmt::format("{}/monkey-{}.drive", recordFolder, seed);
-  Monkey monkey(options, seed, record);
+  TemporaryFolder serverData;
+  std::unique_ptr<StandInServer> server;
+  if (withServer) {
+    try {
+      server = std::make_unique<StandInServer>(serverData.path());
+    } catch (const std::runtime_error& failure) {
+      return Complain(failure.what());
+    }
+  }
+
+  const std::string record =
+      fmt::format("{}/monkey-{}{}.drive", recordFolder, withServer ? "server-" : "", seed);
+  Monkey monkey(options, seed, record, server.get());
   // Written first, so that a crash leaves both files.
   ReplaceFile(SettingsFile(record), monkey.settingsJson() + "\n");
   std::optional<std::string> failure;
@@ -124,10 +153,11 @@ int Run(int argc, char** argv) {
     std::filesystem::remove(SettingsFile(record));
   }
   const Options& played = monkey.options();
-  fmt::print("seed {}: {} moves, {} times home, {}x{}{}, {}, screens {}\n", seed,
-             monkey.stepsPlayed(), monkey.burstsPlayed(), played.size.x, played.size.y,
-             played.settings.development ? " dev" : "", monkey.settingsJson(),
-             fmt::join(monkey.screensSeen(), " "));
+  fmt::print(
+      "seed {}: {} moves, {} times home, {}x{}{}{}, as {}, {}, {} controls tapped, screens {}\n",
+      seed, monkey.stepsPlayed(), monkey.burstsPlayed(), played.size.x, played.size.y,
+      played.settings.development ? " dev" : "", server ? " server" : "", monkey.roleName(),
+      monkey.settingsJson(), monkey.controlsTapped(), fmt::join(monkey.screensSeen(), " "));
   return EXIT_SUCCESS;
 }
 

@@ -3,12 +3,14 @@
 #include <fmt/ranges.h>
 
 #include <nlohmann/json.hpp>
+#include <stdexcept>
 
 #include "core/game_globals.h"
 #include "core/qb_tune.h"
 #include "drive/arguments.h"
 #include "drive/commands.h"
 #include "drive/driver.h"
+#include "monkey/stand_in_server.h"
 #include "platform/base/time.h"
 #include "platform/ui/ui.h"
 #include "screens/ui_manager.h"
@@ -38,8 +40,19 @@ std::string Where() {
 
 }  // namespace
 
-Monkey::Monkey(Options options, std::uint32_t seed, const std::string& record)
-    : options_(std::move(options)), player_(seed), record_(record) {
+// Server trouble comes about once in this many moves.
+constexpr int kMovesBetweenTroubles = 25;
+// A paused server answers again after at most this many moves.
+constexpr int kLongestPause = 6;
+
+Monkey::Monkey(Options options, std::uint32_t seed, const std::string& record,
+               StandInServer* server)
+    : options_(std::move(options)), player_(seed), server_(server), record_(record) {
+  std::vector<RandomPlayer::Account> accounts;
+  for (const StandInServer::Account& account : StandInServer::Accounts()) {
+    accounts.push_back({account.email, account.password});
+  }
+  player_.SetAccounts(std::move(accounts));
   ChooseSwitches();
 }
 
@@ -64,10 +77,27 @@ void Monkey::ChooseSwitches() {
     options_.settings.tuning[name] = value;
     std::visit([&, &name = name](auto v) { laid["tuning"][name] = v; }, value);
   }
+  if (server_) options_.settings.server_url = laid["server_url"] = server_->url();
   settingsJson_ = laid.empty() ? "{}" : laid.dump();
   for (const std::string_view name : GameGlobals::SwitchNames()) {
     if (!player_.OneIn(2)) opening_.push_back(fmt::format("remote {} {}", name, player_.OneIn(2)));
   }
+  // Drawn last, so that the switches of a seed stay as they were before there were roles.
+  role_ = player_.AnyOf(std::vector{RandomPlayer::Role::player, RandomPlayer::Role::designer,
+                                    RandomPlayer::Role::administrator});
+  player_.SetRole(role_);
+}
+
+std::string_view Monkey::roleName() const {
+  switch (role_) {
+    case RandomPlayer::Role::designer:
+      return "designer";
+    case RandomPlayer::Role::administrator:
+      return "administrator";
+    case RandomPlayer::Role::player:
+      break;
+  }
+  return "player";
 }
 
 std::vector<std::string> Monkey::LastSteps(std::size_t count) const {
@@ -93,7 +123,9 @@ std::optional<std::string> Monkey::Play(const Limits& limits) {
     if (auto failure = Step(line)) return failure;
   }
   while (stepsPlayed_ < limits.moves) {
-    for (int burst = 1 + player_.Below(limits.longestBurst); burst > 0; --burst) {
+    // A designer's work is deeper than a player's round: longer bursts before the walk home.
+    const int longest = limits.longestBurst * (role_ == RandomPlayer::Role::player ? 1 : 2);
+    for (int burst = 1 + player_.Below(longest); burst > 0; --burst) {
       if (auto failure = Move(player_.NextMove())) return failure;
     }
     if (auto failure = WalkHome(limits)) return failure;
@@ -102,12 +134,17 @@ std::optional<std::string> Monkey::Play(const Limits& limits) {
   return std::nullopt;
 }
 
-std::optional<std::string> Monkey::Step(const std::string& line) {
+void Monkey::Note(const std::string& line) {
   {
     std::scoped_lock lock(stepsLock_);
     steps_.push_back(line);
   }
   record_ << line << std::endl;
+}
+
+std::optional<std::string> Monkey::Step(const std::string& line) {
+  Note(line);
+  if (line.starts_with("tap ")) controlsTapped_.insert(line.substr(4));
   try {
     RunCommand(*driver_, line);
   } catch (const CommandFailed& failure) {
@@ -118,6 +155,7 @@ std::optional<std::string> Monkey::Step(const std::string& line) {
 
 // Every move runs frames, and the engine's own clock must go on with them.
 std::optional<std::string> Monkey::Move(const std::vector<std::string>& lines) {
+  TroubleServer();
   const std::int64_t frame = Time::Get().frame();
   const float unscaled = Time::Get().unscaledNow();
   bool relaunched = false;
@@ -146,6 +184,33 @@ std::optional<std::string> Monkey::WalkHome(const Limits& limits) {
     if (auto failure = Move({*way, "wait 0.5"})) return failure;
   }
   return fmt::format("no way back to the start screen in {} steps, {}", limits.stepsHome, Where());
+}
+
+void Monkey::TroubleServer() {
+  if (!server_) return;
+  if (server_->paused()) {
+    if (--pausedMoves_ > 0) return;
+    Note("# server resume");
+    server_->Resume();
+    return;
+  }
+  if (!player_.OneIn(kMovesBetweenTroubles)) return;
+  if (!server_->up()) {
+    Note("# server start");
+    try {
+      server_->Start();
+    } catch (const std::runtime_error& failure) {
+      // Its port may still be held for a moment: the server stays down and is tried again later.
+      Note(fmt::format("# {}", failure.what()));
+    }
+  } else if (player_.OneIn(2)) {
+    Note("# server pause");
+    server_->Pause();
+    pausedMoves_ = 1 + player_.Below(kLongestPause);
+  } else {
+    Note("# server stop");
+    server_->Stop();
+  }
 }
 
 void Monkey::NoteScreen() {

@@ -8,6 +8,7 @@
 #include <memory>
 #include <mutex>
 #include <optional>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -17,6 +18,7 @@
 namespace scoopwell {
 
 class Driver;
+class StandInServer;
 
 class Monkey {
  public:
@@ -30,7 +32,10 @@ class Monkey {
 
   // `options` holds the packaged settings; the seed picks the switches, the cohort and the screen
   // on top of them. The run's script goes to `record` as it is played, so that a crash leaves it.
-  Monkey(Options options, std::uint32_t seed, const std::string& record);
+  // With a `server`, the game talks to it, and now and then the server is slowed, taken down and
+  // brought back; the script notes that in comments.
+  Monkey(Options options, std::uint32_t seed, const std::string& record,
+         StandInServer* server = nullptr);
   ~Monkey();
 
   // What went wrong, if anything.
@@ -48,6 +53,8 @@ class Monkey {
   int stepsPlayed() const { return stepsPlayed_; }
   int burstsPlayed() const { return burstsPlayed_; }
   const std::vector<std::string>& screensSeen() const { return screensSeen_; }
+  std::size_t controlsTapped() const { return controlsTapped_.size(); }
+  std::string_view roleName() const;
 
  private:
   void ChooseSwitches();
@@ -55,10 +62,16 @@ class Monkey {
   std::optional<std::string> Step(const std::string& line);
   std::optional<std::string> Move(const std::vector<std::string>& lines);
   std::optional<std::string> WalkHome(const Limits& limits);
+  // Now and then troubles the server: a slow reply, a refused connection, a server that comes back.
+  void TroubleServer();
+  void Note(const std::string& line);
   void NoteScreen();
 
   Options options_;
   RandomPlayer player_;
+  StandInServer* server_;
+  // Moves left until a paused server answers again.
+  int pausedMoves_ = 0;
   std::vector<std::string> opening_;
   std::string settingsJson_;
   std::unique_ptr<Driver> driver_;
@@ -69,6 +82,8 @@ class Monkey {
   int stepsPlayed_ = 0;
   int burstsPlayed_ = 0;
   std::vector<std::string> screensSeen_;
+  std::set<std::string> controlsTapped_;
+  RandomPlayer::Role role_ = RandomPlayer::Role::player;
 };
 
 }  // namespace scoopwell

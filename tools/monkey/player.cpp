@@ -18,7 +18,7 @@ namespace scoopwell {
 namespace {
 
 // The words that leave a popup or a screen, most wanted first. A name also matches with a suffix,
-// as "close-skins" does. A screen with none of the others moves on by playing.
+// as "skip-level" does. A screen with none of the others moves on by playing.
 const std::vector<std::string_view> kLeaving = {"close",    "back",  "home", "cancel", "ok",
                                                 "continue", "claim", "done", "skip",   "play"};
 
@@ -44,10 +44,6 @@ std::optional<std::size_t> LeavingRank(const std::string& name) {
   return std::nullopt;
 }
 
-// The look overrides of a development run are for filming: one of them hides the game's buttons on
-// purpose. A player never sees them.
-const std::vector<std::string_view> kLeftAlone = {"admin"};
-
 // A name goes between double quotes, which the driver's words cannot hold themselves.
 std::optional<std::string> Quoted(const std::string& name) {
   if (name.empty() || name.find('"') != std::string::npos) return std::nullopt;
@@ -64,11 +60,49 @@ bool HintPlaying() {
 std::vector<std::string> Names(const std::vector<ControlInfo>& controls) {
   std::vector<std::string> names;
   for (const ControlInfo& control : controls) {
-    if (Quoted(control.name) && std::ranges::count(kLeftAlone, control.name) == 0) {
-      names.push_back(control.name);
-    }
+    if (Quoted(control.name)) names.push_back(control.name);
   }
   return names;
+}
+
+// The fields of a sign-in form: in the editor's window, and in the canvas form of its menu.
+struct SignInForm {
+  std::string_view email;
+  std::string_view password;
+  std::string_view signIn;
+};
+constexpr SignInForm kSignInForms[] = {{"Name", "Password", "Login"},
+                                       {"email", "password", "login"}};
+
+// What draws each role when it is on screen, besides everything else.
+const std::vector<std::string_view> kDesignersControls = {
+    "editor",   "New Level",    "new-level", "I accept",          "accept",          "OK",
+    "Add ball", "Add obstacle", "Edit",      "Edit Sand",         "Record Solution", "Publish",
+    "Save",     "Restore",      "Submit",    "Upload Screenshot", "My Levels",       "my-levels",
+    "Showroom", "showroom",     "Misc",      "Feedback",          "Clone",           "Play"};
+const std::vector<std::string_view> kAdministratorsControls = {
+    "settings", "admin",    "Admin",    "All Stages", "all-stages", "Set Live", "search",
+    "Search",   "level-id", "level id", "download",   "editor",     "Showroom", "showroom"};
+
+const std::vector<std::string_view>& Favourites(RandomPlayer::Role role) {
+  static const std::vector<std::string_view> kNone;
+  switch (role) {
+    case RandomPlayer::Role::designer:
+      return kDesignersControls;
+    case RandomPlayer::Role::administrator:
+      return kAdministratorsControls;
+    case RandomPlayer::Role::player:
+      break;
+  }
+  return kNone;
+}
+
+const SignInForm* ShownSignIn(const std::vector<std::string>& names) {
+  const auto shown = [&](std::string_view name) { return std::ranges::count(names, name) > 0; };
+  for (const SignInForm& form : kSignInForms) {
+    if (shown(form.email) && shown(form.password) && shown(form.signIn)) return &form;
+  }
+  return nullptr;
 }
 
 }  // namespace
@@ -85,9 +119,16 @@ std::vector<std::string> RandomPlayer::NextMove() {
       {5, &RandomPlayer::TwoFingers},  {5, &RandomPlayer::Keys},
       {4, &RandomPlayer::Link},        {4, &RandomPlayer::ClockJump},
       {3, &RandomPlayer::Away},        {8, &RandomPlayer::FollowHint},
+      {8, &RandomPlayer::Fill},        {6, &RandomPlayer::Slide},
+      {3, &RandomPlayer::SignIn},
   };
-  // A player who asked for a hint mostly follows it to its end.
+  // A player who asked for a hint mostly follows it to its end, and a designer at the sign-in
+  // form mostly signs in.
   if (HintPlaying() && !OneIn(4)) return FollowHint();
+  const bool signInShown = ShownSignIn(Names(Ui::Get().Controls()));
+  if (!signInShown) signingIn_.clear();
+  if (!signingIn_.empty()) return NextSignInStep();
+  if (signInShown && OneIn(2)) return SignIn();
   int total = 10;  // for the moves that need no helper
   for (const Weighted& kind : kMoves) total += kind.weight;
   int pick = Below(total);
@@ -108,8 +149,13 @@ std::string RandomPlayer::AnyPixel() {
 std::vector<std::string> RandomPlayer::TapControl() {
   const std::vector<std::string> names = Names(Ui::Get().Controls());
   if (names.empty()) return {"wait 0.5"};
+  std::vector<std::string> favourites;
+  for (const std::string& name : names) {
+    if (std::ranges::count(Favourites(role_), name) > 0) favourites.push_back(name);
+  }
+  const std::vector<std::string>& choice = !favourites.empty() && OneIn(2) ? favourites : names;
   // Now and then at once, before the screen has settled; mostly after a look at it.
-  const std::string tap = "tap " + *Quoted(AnyOf(names));
+  const std::string tap = "tap " + *Quoted(AnyOf(choice));
   if (OneIn(3)) return {tap};
   return {tap, fmt::format("wait {:.2f}", Between(0.1f, 1.5f))};
 }
@@ -206,6 +252,67 @@ std::vector<std::string> RandomPlayer::FollowHint() {
   const std::vector<std::string> names = Names(Ui::Get().Controls());
   if (std::ranges::count(names, "solution") > 0) return {"tap solution", "wait 0.5"};
   return TapControl();
+}
+
+// Signs in as one of the accounts, now and then with a wrong password or none at all. Each field
+// is a move of its own, taken only while the form is still on screen.
+std::vector<std::string> RandomPlayer::SignIn() {
+  const SignInForm* form = ShownSignIn(Names(Ui::Get().Controls()));
+  if (!form || accounts_.empty()) return TapControl();
+  const Account& account = AnyOf(accounts_);
+  const std::string password = OneIn(5) ? account.password + "x" : account.password;
+  signingIn_ = {{fmt::format("tap {}", form->email)},
+                {fmt::format("tap {}", form->password)},
+                {fmt::format("tap {}", form->signIn), "wait 1"}};
+  if (!OneIn(8)) signingIn_[0].push_back("type " + account.email);
+  if (!OneIn(8)) signingIn_[1].push_back("type " + password);
+  return NextSignInStep();
+}
+
+std::vector<std::string> RandomPlayer::NextSignInStep() {
+  std::vector<std::string> step = std::move(signingIn_.front());
+  signingIn_.pop_front();
+  return step;
+}
+
+// Taps a control and types into it, as into a field: a colour, a number, a level id or nonsense,
+// after wiping some of what was there.
+std::vector<std::string> RandomPlayer::Fill() {
+  static const std::vector<std::string> kTexts = {
+      "FF8800",      "\"#12ab34\"", "00000000", "zz",          "1003",
+      "100128",      "-5",          "0",        "99999999999", "3.5e9",
+      "\"a level\"", "x",           "%s%n",     "é€😀",         std::string(300, 'w')};
+  static const std::vector<std::string> kEnds = {"return", "tab", "escape"};
+  const std::vector<std::string> names = Names(Ui::Get().Controls());
+  if (names.empty()) return {"wait 0.5"};
+  std::vector<std::string> lines = {"tap " + *Quoted(AnyOf(names))};
+  for (int wipe = OneIn(2) ? Below(10) : 0; wipe > 0; --wipe) lines.push_back("key backspace");
+  lines.push_back("type " + AnyOf(kTexts));
+  if (!OneIn(3)) lines.push_back("key " + AnyOf(kEnds));
+  lines.push_back(fmt::format("wait {:.2f}", Between(0.1f, 1)));
+  return lines;
+}
+
+// Presses a control and drags from it, as along a slider or a list, then lets go.
+std::vector<std::string> RandomPlayer::Slide() {
+  std::vector<ControlInfo> controls = Ui::Get().Controls();
+  if (controls.empty()) return Stroke();
+  const Vec2 from = AnyOf(controls).position;
+  const Vec2 size = Device::Get().screenSize;
+  const bool across = !OneIn(3);
+  const float reach = Between(-200, 200);
+  const auto at = [&](float along) {
+    const Vec2 point = across ? Vec2{from.x + along, from.y} : Vec2{from.x, from.y + along};
+    return fmt::format("{} {}", static_cast<int>(std::clamp(point.x, 0.f, size.x - 1)),
+                       static_cast<int>(std::clamp(point.y, 0.f, size.y - 1)));
+  };
+  std::vector<std::string> lines = {"touch down " + at(0)};
+  const int moves = 1 + Below(6);
+  for (int move = 1; move <= moves; ++move) {
+    lines.push_back("touch move " + at(reach * static_cast<float>(move) / moves));
+  }
+  lines.push_back("touch up " + at(reach));
+  return lines;
 }
 
 std::optional<std::string> RandomPlayer::StepHome() {

@@ -1,10 +1,11 @@
 // A player who does whatever the game offers at random: taps its controls or anywhere, digs, puts
-// down a second finger, presses keys, follows links good and bad, turns the clock and leaves the
-// app for a while. Each move is a few lines of the driver's script, so that any run can be played
-// again from its record.
+// down a second finger, presses keys, fills in fields, drags sliders and lists, signs in as a
+// designer, follows links good and bad, turns the clock and leaves the app for a while. Each move
+// is a few lines of the driver's script, so that any run can be played again from its record.
 #pragma once
 
 #include <cstdint>
+#include <deque>
 #include <optional>
 #include <random>
 #include <string>
@@ -14,7 +15,22 @@ namespace scoopwell {
 
 class RandomPlayer {
  public:
+  // An account that a sign-in form may be filled in with.
+  struct Account {
+    std::string email;
+    std::string password;
+  };
+
+  // Who is playing. A designer is drawn to the editor and what it makes, an administrator to the
+  // look overrides and the editor's lists too; a player to nothing in particular.
+  enum class Role { player, designer, administrator };
+
   explicit RandomPlayer(std::uint32_t seed) : random_(seed) {}
+
+  void SetRole(Role role) { role_ = role; }
+
+  // Whom the player signs in as, now and then with a wrong password.
+  void SetAccounts(std::vector<Account> accounts) { accounts_ = std::move(accounts); }
 
   // Looks at the screen as it stands. A move leaves the app in the foreground, and runs frames.
   std::vector<std::string> NextMove();
@@ -42,8 +58,16 @@ class RandomPlayer {
   std::vector<std::string> ClockJump();
   std::vector<std::string> Away();
   std::vector<std::string> FollowHint();
+  std::vector<std::string> SignIn();
+  std::vector<std::string> NextSignInStep();
+  std::vector<std::string> Fill();
+  std::vector<std::string> Slide();
 
   std::mt19937 random_;
+  std::vector<Account> accounts_;
+  Role role_ = Role::player;
+  // The rest of a sign-in: a move for each field, while the form is still there.
+  std::deque<std::vector<std::string>> signingIn_;
 };
 
 }  // namespace scoopwell

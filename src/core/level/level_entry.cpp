@@ -145,7 +145,9 @@ void GameManager::RestartLevelWithTheme(int themeIndex) {
 }
 
 void GameManager::SetupLevel(int themeIndex) {
-  if (!levelData) return;
+  // A new level in the editor has its record before the server gives it a row, and may never get
+  // one: there is nothing to set up until a level is entered again.
+  if (!levelData || !level) return;
   OptimizeFPS::instance->UpdateQualityBasedOnCurrentFPS();
   digger().savedSand.clear();
   GameView::instance->undoButton->Setup();

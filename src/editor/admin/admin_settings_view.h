@@ -90,6 +90,8 @@ class AdminSettingsView : public ImmediateGui {
 
   // The text of each colour field while it is being typed.
   std::map<const AdminButtonScript*, std::string> colorTexts_;
+  // The height of the rows when last drawn, in window units; 0 before the first time.
+  float contentHeight_ = 0;
 };
 
 }  // namespace scoopwell

@@ -21,8 +21,9 @@ namespace {
 constexpr float kWindowWidth = 350;
 constexpr float kLabelWidth = 150;
 // The round buttons along the top of the screen behind, in canvas units down from its top edge:
-// the window starts below them.
+// the window starts below them. It keeps this much room below it, in window units.
 constexpr float kTopButtonsBottom = 80;
+constexpr float kBottomMargin = 20;
 
 std::string QualityName(Quality quality) {
   switch (quality) {
@@ -106,12 +107,18 @@ void AdminSettingsView::Build() {
   if (!shown) return;
   const Vec2 screen = Device::Get().screenSize;
   // As wide as the screen on a phone; on a tablet no larger than the canvas behind, and centred.
+  // Never taller than the room below the top buttons either, so that every row and Close are in
+  // reach without scrolling: the rows' height is the one measured in the last frame.
+  const float topPixels = kTopButtonsBottom * Canvas::scaleFactor();
   frame.scale = std::min({screen.x / (kWindowWidth + 20), Canvas::scaleFactor(), 3.f});
+  if (contentHeight_ > 0) {
+    frame.scale = std::min(frame.scale, (screen.y - topPixels) / (contentHeight_ + kBottomMargin));
+  }
   frame.offset = {(screen.x - (kWindowWidth + 20) * frame.scale) / 2, 0};
-  const float top = kTopButtonsBottom * Canvas::scaleFactor() / frame.scale;
+  const float top = topPixels / frame.scale;
   ImGui::SetNextWindowPos({10, top}, ImGuiCond_Always);
   ImGui::SetNextWindowSizeConstraints({kWindowWidth, 100},
-                                      {kWindowWidth, screen.y / frame.scale - top - 20});
+                                      {kWindowWidth, screen.y / frame.scale - top - kBottomMargin});
   ImGui::Begin("Look overrides###Admin", nullptr,
                ImGuiWindowFlags_NoCollapse | ImGuiWindowFlags_AlwaysAutoResize |
                    ImGuiWindowFlags_NoMove | ImGuiWindowFlags_NoSavedSettings);
@@ -166,6 +173,8 @@ void AdminSettingsView::Build() {
       GameManager::instance->RestartLevel();
     }
   }
+  // In the window's own units, scrolled or not, with the padding below the last row.
+  contentHeight_ = ImGui::GetCursorPosY() + ImGui::GetStyle().WindowPadding.y;
   ImGui::End();
 }
 

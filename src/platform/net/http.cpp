@@ -90,6 +90,9 @@ class Http::Transfer {
     Set(CURLOPT_SSL_VERIFYPEER, 1L);
     Set(CURLOPT_SSL_VERIFYHOST, 2L);
     Set(CURLOPT_MAXFILESIZE_LARGE, static_cast<curl_off_t>(kLongestReply));
+    Set(CURLOPT_CONNECTTIMEOUT, secondsOfSilence);
+    Set(CURLOPT_LOW_SPEED_LIMIT, 1L);
+    Set(CURLOPT_LOW_SPEED_TIME, secondsOfSilence);
     Set(CURLOPT_NOPROXY, HostsWithoutProxy().c_str());
   }
 

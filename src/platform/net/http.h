@@ -30,6 +30,10 @@ class Http : public Current<Http> {
  public:
   // In bytes. A longer reply is a failed transfer.
   static constexpr std::size_t kLongestReply = 32 << 20;
+  // A transfer that has sent and received nothing for this many seconds, or that has not connected
+  // in this many, fails, so that a server that never answers can't hold a request open for good.
+  // Tests shorten it.
+  static inline long secondsOfSilence = 60;
 
   Http();
   // Gives up what is still under way.

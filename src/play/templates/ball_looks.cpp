@@ -115,6 +115,7 @@ BallLook ShapeOf(Skin skin) {
               .trimmings = Join({Calyx(0.36f), Stalk(0.035f, kLeafGreen)})};
     case Skin::Pumpkin:
       return {.hasFace = false,
+              .hasCarvedEyes = true,
               .hasShine = false,
               .bulges = Join({Pair(Lump(90, {0.9f, 0.6f, 0.6f}, kWhite, 0.25f))}),
               .trimmings = Join({Stalk(0.065f, Color::Hex(0x55752A))})};

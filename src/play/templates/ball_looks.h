@@ -18,6 +18,8 @@ struct BallLook {
   std::string markings;
   float gloss = 0.85f;
   bool hasFace = true;
+  // Without a face: eyes cut into it that blink now and then.
+  bool hasCarvedEyes = false;
   bool hasShine = true;
   // Ears, tips and the like, which take the ball's colour.
   MeshPtr bulges;

@@ -82,6 +82,7 @@ void AddLook(BallScript& ball, const BallLook& look) {
     ball.face = model.AddChild("Face", BuildFace).Get<FaceScript>();
     ball.face->ball = &ball;
   }
+  if (look.hasCarvedEyes) model.AddChild("Eyes", BuildCarvedEyes);
   ball.autoTurn = true;
   // A muzzle or an eye patch has to lean with the face.
   if (!look.markings.empty()) AddMarkings(ball.face ? ball.face->node() : model, look);

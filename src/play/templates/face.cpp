@@ -4,6 +4,7 @@
 #include "platform/render/shapes.h"
 #include "platform/render/sprite_renderer.h"
 #include "platform/scene/node.h"
+#include "play/ball/eye_script.h"
 #include "play/ball/face_script.h"
 
 namespace scoopwell {
@@ -14,6 +15,8 @@ constexpr float kSurface = 0.505f;
 constexpr float kEyeLatitude = 11;
 constexpr float kEyeLongitude = 20;
 constexpr float kEyeScale = 0.62f;
+// Carved eyes are cut into the rind, and smaller than a face's.
+constexpr float kCarvedEyeSize = 0.25f;
 
 // One character for each eighth note of the music: the ball hums along now and then.
 constexpr std::string_view kSong =
@@ -24,14 +27,18 @@ constexpr std::string_view kSong =
 
 TexturePtr Mouth(std::string_view name) { return Picture(fmt::format("Face/{}", name)).Decal(); }
 
-// `side` is -1 for the viewer's left and 1 for the right.
-void AddEye(Node& face, float side, SpriteRenderer*& eye, Node*& iris) {
+// `side` is -1 for the viewer's left and 1 for the right. The pictures are of a left eye.
+SpriteRenderer& AddEyeSprite(Node& parent, float side, std::string_view picture, float size) {
   const Quat facing = FromEuler({kEyeLatitude, -side * kEyeLongitude, 0});
-  // The pictures are of a left eye.
-  eye = &AddSprite(face, "Eye", "Face/EyeOpen", Vec2(-side, 1) * 0.56f,
-                   facing * Vec3(0, 0, -kSurface));
-  eye->order = kEyeOrder;
-  eye->node().SetLocalRotation(facing);
+  SpriteRenderer& eye =
+      AddSprite(parent, "Eye", picture, Vec2(-side, 1) * size, facing * Vec3(0, 0, -kSurface));
+  eye.order = kEyeOrder;
+  eye.node().SetLocalRotation(facing);
+  return eye;
+}
+
+void AddEye(Node& face, float side, SpriteRenderer*& eye, Node*& iris) {
+  eye = &AddEyeSprite(face, side, "Face/EyeOpen", 0.56f);
   eye->node().SetScale(kEyeScale);
 
   SpriteRenderer& sprite = AddSprite(eye->node(), "Iris", "Face/Iris", Vec2(0.34f), {0, 0, -0.01f});
@@ -64,6 +71,14 @@ void BuildFace(Node& node) {
                                                                       .order = kMouthOrder}));
   AddEye(node, -1, face.leftEye, face.leftIris);
   AddEye(node, 1, face.rightEye, face.rightIris);
+}
+
+void BuildCarvedEyes(Node& node) {
+  EyeScript& eyes = node.Add<EyeScript>();
+  eyes.frames = {Picture("Face/CarvedOpen"), Picture("Face/CarvedHalf"), Picture("Face/CarvedShut"),
+                 Picture("Face/CarvedHalf")};
+  eyes.leftEye = &AddEyeSprite(node, -1, "Face/CarvedOpen", kCarvedEyeSize);
+  eyes.rightEye = &AddEyeSprite(node, 1, "Face/CarvedOpen", kCarvedEyeSize);
 }
 
 }  // namespace scoopwell

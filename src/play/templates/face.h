@@ -8,6 +8,8 @@ namespace scoopwell {
 class Node;
 
 void BuildFace(Node& node);
+// Two eyes cut into a ball that has no face, which only blink.
+void BuildCarvedEyes(Node& node);
 
 // The front of such a ball, a hair above its surface, for a picture as wide as the ball.
 MeshPtr BallDecalMesh();

@@ -3,13 +3,10 @@
 #include <algorithm>
 #include <string>
 
-#include "core/camera/level_camera_script.h"
 #include "core/math/qb_lerp.h"
 #include "data/player_data.h"
 #include "platform/base/log.h"
 #include "platform/base/time.h"
-#include "platform/input/input.h"
-#include "platform/render/camera.h"
 #include "platform/scene/node.h"
 #include "platform/storage/preferences.h"
 #include "rewards/ladder/reward_ladder_data.h"
@@ -29,10 +26,6 @@ constexpr float kLongerSeconds = 0.5f;
 constexpr float kLargeGain = 2000;
 // The ball is left this long on its rung before the count starts.
 constexpr float kPauseBeforeGain = 0.5f;
-
-// The world moves this many times as far as the finger; a glide keeps this share of its speed.
-constexpr float kDragFactor = 2;
-constexpr float kGlideFriction = 0.95f;
 
 // The camera goes no higher than this above the top rung.
 constexpr float kAboveTopRung = 2;
@@ -64,12 +57,6 @@ void ContentLadderWorldController::OnCreate() {
 void ContentLadderWorldController::OnDisable() {
   scrollUpdateCamera = false;
   ClearLadder();
-}
-
-void ContentLadderWorldController::OnLateFrame() {
-  camera->width = std::max(smallestView.x, smallestView.y * camera->cam->aspect());
-  camera->UpdateCameraAspect(false);
-  if (scrollUpdateCamera) HandScroll();
 }
 
 // --- Showing and leaving
@@ -241,13 +228,6 @@ Routine ContentLadderWorldController::GainEXP_CO() {
   scrollUpdateCamera = true;
 }
 
-void ContentLadderWorldController::MoveCameraDuringGain(Vec3 start, float t) {
-  const float ballY = progressBall->position().y;
-  const float y =
-      std::clamp(start.y + Clamp01(t) * (ballY - start.y), LowestHeight(), HighestHeight());
-  camGroup->SetPosition({start.x, y, cameraOffset.z});
-}
-
 void ContentLadderWorldController::UnlockNextRung() {
   const int index = PlayerData::rewardUnlockedIndex();
   OnRewardIndexUnlocked.Raise(index);
@@ -275,31 +255,6 @@ Routine ContentLadderWorldController::Claim_CO() {
   queuedRewardDatas.clear();
 }
 
-// --- The camera
-
-void ContentLadderWorldController::SetNormalizedCamPos(float value) {
-  const float v = Clamp01(value);
-  Vec3 at = pointA + v * (pointB - pointA);
-  at.y = std::clamp(at.y, LowestHeight(), HighestHeight());
-  camGroup->SetPosition(at + cameraOffset);
-}
-
-void ContentLadderWorldController::UpdateCameraYPos(float y) {
-  scrollUpdateCamera = false;
-  const Vec3 at = camGroup->position();
-  camGroup->SetPosition({at.x, y, at.z});
-  posY = camGroup->localPosition().y;
-  moveY = 0;
-}
-
-void ContentLadderWorldController::ScrollRectUpdated(Vec2 value) {
-  OnScrollRectUpdated.Raise(value.y);
-}
-
-void ContentLadderWorldController::LadderPositionUpdated(float value) {
-  SetNormalizedCamPos(value);
-}
-
 void ContentLadderWorldController::RewardEntryClicked(int index) {
   if (index < PlayerData::rewardUnlockedIndex()) {
     RewardLadderView::ShowPopupForReward(*PrizeOfRung(index));
@@ -309,37 +264,6 @@ void ContentLadderWorldController::RewardEntryClicked(int index) {
 bool ContentLadderWorldController::IsClaimPopupOpen() const {
   const ClaimRewardPopupView* popup = ClaimRewardPopupView::instance.get();
   return popupShowing_ && popup && popup->IsOpen();
-}
-
-float ContentLadderWorldController::LowestHeight() const { return pointA.y; }
-float ContentLadderWorldController::HighestHeight() const { return pointB.y; }
-
-Vec3 ContentLadderWorldController::PointerOnPlane() const {
-  return camera->GetWorldPositionOnPlane(Input::Get().pointerPosition(), {0, 0, 1}, 0);
-}
-
-void ContentLadderWorldController::HandScroll() {
-  const Input& input = Input::Get();
-  float step = 0;
-  if (input.pointerPressed()) {
-    moveY = 0;
-    mouseTargetTransform->SetPosition(PointerOnPlane());
-    mousePos = mouseTargetTransform->localPosition();
-  } else if (input.pointerHeld()) {
-    mouseTargetTransform->SetPosition(PointerOnPlane());
-    const Vec3 now = mouseTargetTransform->localPosition();
-    step = (mousePos.y - now.y) * kDragFactor;
-    mousePos = now;
-  } else {
-    step = moveY * kGlideFriction;
-  }
-  posY += step;
-  moveY = step;
-  const Node* parent = camGroup->parent();
-  const float lowest = parent ? parent->ToLocal(pointA).y : pointA.y;
-  const float highest = parent ? parent->ToLocal(pointB).y : pointB.y;
-  posY = std::clamp(posY, lowest, highest);
-  camGroup->SetLocalPosition(Vec3(0, posY, 0) + cameraOffset);
 }
 
 }  // namespace scoopwell

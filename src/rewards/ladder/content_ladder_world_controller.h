@@ -64,10 +64,6 @@ class ContentLadderWorldController : public Component {
   float GetNormalizedProgression() const;
 
   void UpdateProgressBall(float value);
-  void SetNormalizedCamPos(float value);
-  void UpdateCameraYPos(float y);
-  void ScrollRectUpdated(Vec2 value);
-  void LadderPositionUpdated(float value);
   void RewardEntryClicked(int index);
   void TestGiveEXP();
 
@@ -75,6 +71,15 @@ class ContentLadderWorldController : public Component {
   Prize PrizeOfRung(int index) const;
   // Of rung `index` in the ladder's own space.
   float DividerHeight(int index) const;
+
+  // --- The camera and its scrolling (ladder_camera.cpp)
+
+  // Puts the camera at a share of the climb, from the lowest place to the highest.
+  void SetNormalizedCamPos(float value);
+  // Puts the camera at a height and stops it gliding.
+  void UpdateCameraYPos(float y);
+  void ScrollRectUpdated(Vec2 value);
+  void LadderPositionUpdated(float value);
 
   // --- Set by the scene
 
@@ -117,11 +122,11 @@ class ContentLadderWorldController : public Component {
   void SetupLadder();
   void SetupLadderDividers();
   void ClearLadder();
-  void MoveCameraDuringGain(Vec3 start, float t);
   void UnlockNextRung();
-  void ShowNextClaim();
-  void HandScroll();
   bool IsClaimPopupOpen() const;
+  // ladder_camera.cpp
+  void MoveCameraDuringGain(Vec3 start, float t);
+  void HandScroll();
   float LowestHeight() const;
   float HighestHeight() const;
   Vec3 PointerOnPlane() const;

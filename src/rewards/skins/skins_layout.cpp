@@ -118,7 +118,7 @@ void BuildSkinsView(Node& node) {
   AddOffer(*view.scaleObject, view);
   AddWornSkin(zone);
   view.picker->closeButton =
-      &AddIconButton(zone, "close-skins", at::TopLeft(kIconButton, {10, 12}), "Close")
+      &AddIconButton(zone, "close", at::TopLeft(kIconButton, {10, 12}), "Close")
            .OnClick(&view, &SkinsView::CloseButtonTapped)
            .node();
   view.coinsAnimator = &AddAnimator(

@@ -3,6 +3,7 @@
 #include <chrono>
 #include <cstdlib>
 #include <thread>
+#include <utility>
 
 #include "data/server/md5_tool.h"
 #include "data/server/qb_post_server.h"
@@ -135,6 +136,13 @@ TEST_F(PostTest, ABrokenTransferFails) {
   EXPECT_THAT(Exchange(RedirectTo("moved.php")), ElementsAre("{}"));
   server.Refuse();
   EXPECT_THAT(Exchange(Server::Ok("{}")), ElementsAre("failed"));
+}
+
+TEST_F(PostTest, AServerThatNeverAnswersFailsThePostInTime) {
+  const long usual = std::exchange(Http::secondsOfSilence, 1);
+  EXPECT_THAT(Exchange(Server::Stall()), ElementsAre("failed"));
+  EXPECT_THAT(server.requests(), testing::SizeIs(1));
+  Http::secondsOfSilence = usual;
 }
 
 TEST_F(PostTest, OnlyHttpIsSpokenEvenAfterARedirect) {

@@ -5,8 +5,10 @@
 #include "data/player_data.h"
 #include "platform/render/mesh_renderer.h"
 #include "platform/render/picture.h"
+#include "platform/render/sprite_renderer.h"
 #include "platform/render/texture.h"
 #include "play/ball/ball_fixture.h"
+#include "play/ball/eye_script.h"
 
 namespace scoopwell {
 namespace {
@@ -55,6 +57,26 @@ TEST_F(BallLooksTest, EverySkinHasItsOwnPicturesAndLookButThePlainBallsColourAnd
     EXPECT_EQ(ball().renderer->material().color, plainColor);
     EXPECT_NEAR(glm::distance(ball().node().position(), plainRest), 0, 0.01f);
   }
+}
+
+// The first blink comes within five seconds, and shows each picture of the eye.
+TEST_F(BallLooksTest, AFacelessBallsCarvedEyesBlinkTogether) {
+  PlayerData::SetSkinID(Skin::Ball);
+  Play(TwoBalls());
+  EXPECT_EQ(ball().model->Find("Eyes"), nullptr);
+
+  PlayerData::SetSkinID(Skin::Pumpkin);
+  Play(TwoBalls());
+  Node* eyesNode = ball().model->Find("Eyes");
+  ASSERT_NE(eyesNode, nullptr);
+  const EyeScript& eyes = *eyesNode->Get<EyeScript>();
+  std::set<std::string> seen;
+  for (int frame = 0; frame < 6 * 60; ++frame) {
+    Drive("wait 0.016");
+    ASSERT_EQ(eyes.leftEye->picture, eyes.rightEye->picture);
+    seen.insert(eyes.leftEye->picture.name());
+  }
+  EXPECT_EQ(seen, (std::set<std::string>{"Face/CarvedOpen", "Face/CarvedHalf", "Face/CarvedShut"}));
 }
 
 }  // namespace
