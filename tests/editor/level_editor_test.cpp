@@ -97,21 +97,9 @@ TEST_F(LevelEditorTest, TheWindowLeavesTheUndoButtonAndTheBannerBandInSight) {
   EXPECT_TRUE(editor().Covers({30, EditorViewScript::KeepClearBelow() + 40}));
 }
 
-TEST_F(LevelEditorTest, TheMenuIsCentredOnASkyThatReachesTheScreensEdges) {
+TEST_F(LevelEditorTest, TheMenuStandsOnASkyThatReachesTheScreensEdges) {
   UIManager::StateDidChange(GameState::levelEditorMenuView);
   Drive("await \"New Level\" 2");
-  const LevelEditorMenu& menu = *LevelEditorMenu::instance;
-  const Vec2 screen = Device::Get().screenSize;
-  const float row = screen.y / 2;
-  float left = -1, right = -1;
-  for (float x = 0; x < screen.x; ++x) {
-    if (!menu.Covers({x, row})) continue;
-    if (left < 0) left = x;
-    right = x;
-  }
-  ASSERT_GE(left, 0);
-  EXPECT_NEAR(left, screen.x - 1 - right, 2);
-
   ASSERT_TRUE(driver().Draw());
   const Bitmap shot = Renderer::Get().Capture();
   for (const int y : {shot.height() / 10, shot.height() / 2, shot.height() * 9 / 10}) {

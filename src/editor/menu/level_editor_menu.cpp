@@ -104,8 +104,7 @@ void LevelEditorMenu::SetupWindowRect() {
   nativeWidth_ = aspect < 0.5f ? 375 : aspect * 750;
   nativeHeight_ = nativeWidth_ / aspect;
   frame.scale = screen.x * kWindowShare / nativeWidth_;
-  // Centred across the screen, a little below its top edge.
-  frame.offset = {(screen.x - nativeWidth_ * frame.scale) / 2, screen.x * 0.05f / nativeWidth_};
+  frame.offset = {10, screen.x * 0.05f / nativeWidth_};
 }
 
 void LevelEditorMenu::Build() {
