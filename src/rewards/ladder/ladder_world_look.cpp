@@ -17,7 +17,9 @@
 #include "rewards/ladder/reward_ladder_entry.h"
 #include "screens/layouts/palette.h"
 #include "screens/layouts/widgets.h"
+#include "screens/world/templates/modeller.h"
 #include "screens/world/templates/path_pieces.h"
+#include "screens/world/templates/props.h"
 
 namespace scoopwell {
 namespace {
@@ -81,6 +83,13 @@ MeshPtr RungMesh() {
   return Share(std::move(mesh));
 }
 
+// A toy of the stage world stood up again, for the ladder's world, where y is up.
+MeshPtr Toy(void (*make)(Modeller&)) {
+  Modeller modeller;
+  make(modeller);
+  return Share(modeller.solids.Placed({.euler = -shapes::kFacingViewer}));
+}
+
 void AddGround(Node& world) {
   static const MeshPtr kHill = Share(
       shapes::Sphere(1, 24)
@@ -90,18 +99,11 @@ void AddGround(Node& world) {
           .Append(shapes::Sphere(1, 16),
                   {.position = {6.5f, -1.2f, 1.2f}, .scale = {3, 1.8f, 2}, .color = kGrass}));
   AddMesh(world, "Ground", kHill);
-  // Toys left in the sand at the ladder's foot.
-  static const MeshPtr kBucket = Share(
-      shapes::Cone(0.8f, 1.5f, 16)
-          .Placed({.position = {0, 0.75f, 0},
-                   .euler = {180, 0, 0},
-                   .scale = {1, 1, 1},
-                   .color = palette::kRed})
-          .Append(shapes::Torus(0.62f, 0.07f, 16),
-                  {.position = {0, 1.45f, -0.2f}, .euler = {70, 0, 0}, .color = palette::kYellow}));
+  // Toys left in the sand at the ladder's foot, the same as those of the stage world.
+  static const MeshPtr kBucket = Toy(props::Bucket);
+  static const MeshPtr kBall = Toy(props::BeachBall);
   AddMesh(world, "Bucket", kBucket, {-4.6f, -0.5f, -0.4f}).node().SetScale(1.1f);
-  static const MeshPtr kBall = Share(shapes::Sphere(0.7f, 16).Placed({.color = palette::kBlue}));
-  AddMesh(world, "BeachBall", kBall, {4.4f, 0.1f, -0.3f});
+  AddMesh(world, "BeachBall", kBall, {4.4f, -0.6f, -0.3f});
 }
 
 void AddClouds(Node& world) {
