@@ -4,6 +4,8 @@
 #include <cctype>
 #include <functional>
 
+#include "platform/base/device.h"
+
 namespace scoopwell {
 
 std::optional<Key> KeyNamed(std::string_view name) {
@@ -44,6 +46,10 @@ bool Input::pointerHeld() const { return pointerFinger_ && !touches_.front().lif
 bool Input::pointerReleased() const { return pointerFinger_ && touches_.front().lifted(); }
 
 bool Input::WasPressed(Key key) const { return std::ranges::count(pressedKeys_, key) > 0; }
+
+bool Input::IsDeveloperShortcutHeld() const {
+  return Device::Get().isDevelopment() && IsHeld(Key::LeftAlt);
+}
 
 void Input::ReportTouch(int fingerId, TouchPhase phase, Vec2 position) {
   reports_.emplace_back(Touch{fingerId, phase, position});

@@ -65,6 +65,9 @@ class Input : public Current<Input> {
   float wheel() const { return wheel_; }
 
   bool IsHeld(Key key) const { return heldKeys_.contains(key); }
+  // The left Alt key, held in a development run: taps then grant, unlock or change progress as a
+  // developer's shortcut. Never for a player, whose coins and progress it would hand out.
+  bool IsDeveloperShortcutHeld() const;
   bool WasPressed(Key key) const;
   // The keys that went down or repeated in this frame, and the UTF-8 text they typed.
   const std::vector<Key>& keyStrokes() const { return keyStrokes_; }

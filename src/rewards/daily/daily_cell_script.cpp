@@ -4,7 +4,6 @@
 #include "core/game_manager.h"
 #include "data/analytics/qb_analytics_manager.h"
 #include "data/local_db.h"
-#include "platform/base/device.h"
 #include "platform/base/log.h"
 #include "platform/input/input.h"
 #include "platform/scene/node.h"
@@ -58,7 +57,7 @@ void DailyCellScript::SelectCell(bool isSelected) {
 
 void DailyCellScript::DailyCellButtonTapped() {
   Log("LevelCellButtonTapped level_id:{}", level_id);
-  if (Device::Get().isDevelopment() && Input::Get().IsHeld(Key::LeftAlt)) return StepStoredState();
+  if (Input::Get().IsDeveloperShortcutHeld()) return StepStoredState();
 
   GameManager& game = *GameManager::instance;
   if (unlocked) {

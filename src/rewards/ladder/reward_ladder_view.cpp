@@ -5,7 +5,6 @@
 #include "core/game_manager.h"
 #include "core/qb_tune.h"
 #include "data/player_data.h"
-#include "platform/base/device.h"
 #include "platform/base/log.h"
 #include "platform/input/input.h"
 #include "platform/scene/node.h"
@@ -78,7 +77,7 @@ void RewardLadderView::GoBackToStartView() {
 }
 
 void RewardLadderView::ExpButtonTapped() {
-  if (!Device::Get().isDevelopment() || !Input::Get().IsHeld(Key::LeftAlt)) return;
+  if (!Input::Get().IsDeveloperShortcutHeld()) return;
   PlayerData::SetXP(PlayerData::xp() + kExpButtonGift);
 }
 

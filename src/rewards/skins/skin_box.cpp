@@ -3,7 +3,6 @@
 #include <iterator>
 
 #include "core/math/qb_lerp.h"
-#include "platform/base/device.h"
 #include "platform/input/input.h"
 #include "platform/scene/node.h"
 #include "platform/ui/image.h"
@@ -59,7 +58,7 @@ void SkinBox::OnDisable() { node().SetScale(1.f); }
 void SkinBox::Click() {
   SkinsView& view = *SkinsView::instance;
   // The left Alt key grants and takes skins in a development run only.
-  if (Device::Get().isDevelopment() && Input::Get().IsHeld(Key::LeftAlt)) {
+  if (Input::Get().IsDeveloperShortcutHeld()) {
     locked_ ? view.UnlockSkinTapped(*this) : view.LockSkinTapped(*this);
   } else {
     locked_ ? view.BounceBuyButton() : view.SkinBoxTapped(*this);

@@ -150,7 +150,7 @@ void SkinsView::UpdateOffer() {
 
 // A developer can see the offer that players get after some levels.
 void SkinsView::SkinsButtonTapped() {
-  Device::Get().isDevelopment() && Input::Get().IsHeld(Key::LeftAlt) ? ShowOffer() : Show();
+  Input::Get().IsDeveloperShortcutHeld() ? ShowOffer() : Show();
 }
 
 void SkinsView::CloseButtonTapped() {

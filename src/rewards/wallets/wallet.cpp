@@ -4,7 +4,6 @@
 #include "core/math/qb_lerp.h"
 #include "core/qb_tune.h"
 #include "data/player_data.h"
-#include "platform/base/device.h"
 #include "platform/input/input.h"
 #include "platform/ui/text.h"
 
@@ -35,7 +34,7 @@ const Account& AccountOf(Wallet::Kind kind) {
 
 void Wallet::Click() {
   // A player's build would otherwise hand out coins to anyone with an Alt key.
-  if (!Device::Get().isDevelopment() || !Input::Get().IsHeld(Key::LeftAlt)) return;
+  if (!Input::Get().IsDeveloperShortcutHeld()) return;
   const Account& account = AccountOf(kind_);
   account.setAmount(account.amount() + account.developerGrant);
 }

@@ -4,7 +4,6 @@
 #include "data/local_db.h"
 #include "data/player_data.h"
 #include "platform/audio/audio.h"
-#include "platform/base/device.h"
 #include "platform/base/log.h"
 #include "platform/input/input.h"
 #include "platform/scene/node.h"
@@ -80,7 +79,7 @@ Routine LevelCellScript::Resize_CR(float wait, float size, float seconds) {
 void LevelCellScript::LevelCellButtonTapped() {
   Log("LevelCellButtonTapped level_id:{}", level_id);
   // A developer's shortcut, like every other Alt tap: a player's progress is theirs.
-  if (Device::Get().isDevelopment() && Input::Get().IsHeld(Key::LeftAlt)) return StepProgress();
+  if (Input::Get().IsDeveloperShortcutHeld()) return StepProgress();
   if (unlocked) return UIManager::instance->LevelCellTapped(this);
   Log("Level was locked, hold down ALT to unlock it");
   animator->Play("Shake");

@@ -199,7 +199,7 @@ void StartView::SkinsButtonTapped() {
 
 void StartView::PlayButtonTapped() {
   if (hop->leadsToChest()) return;
-  if (Device::Get().isDevelopment() && Input::Get().IsHeld(Key::LeftAlt)) {
+  if (Input::Get().IsDeveloperShortcutHeld()) {
     return InsaneButtonTapped();
   }
   GameManager::instance->SwitchToLevel(nextLevel ? nextLevel->level_id : PlayerData::level_id(),

@@ -1,5 +1,6 @@
 #include "screens/world/chest_script.h"
 
+#include "platform/input/input.h"
 #include "platform/render/particle_emitter.h"
 #include "platform/scene/node.h"
 #include "platform/ui/animator.h"
@@ -20,7 +21,7 @@ void ChestScript::Jump() { animator->SetTrigger("Jump"); }
 void ChestScript::Party() { party->Play(); }
 
 void ChestScript::Tapped() {
-  if (IsShortcutHeld()) {
+  if (Input::Get().IsDeveloperShortcutHeld()) {
     opened = !opened;
     return opened ? level->OpenChest() : Close();
   }

@@ -1,5 +1,6 @@
 #include "screens/world/gate_script.h"
 
+#include "platform/input/input.h"
 #include "platform/render/particle_emitter.h"
 #include "platform/scene/node.h"
 #include "platform/ui/animator.h"
@@ -43,7 +44,9 @@ void GateScript::Party() {
 
 void GateScript::MouseDown() {
   if (!StartView::instance->TakesTaps()) return;
-  if (IsShortcutHeld()) return opened ? stageScript->Lock() : stageScript->Unlock(true);
+  if (Input::Get().IsDeveloperShortcutHeld()) {
+    return opened ? stageScript->Lock() : stageScript->Unlock(true);
+  }
   if (opened) return;
   mirror = !mirror;
   animator->SetBool("Mirror", mirror);

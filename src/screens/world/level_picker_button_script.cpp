@@ -4,6 +4,7 @@
 #include "core/qb_tune.h"
 #include "data/local_db.h"
 #include "platform/base/log.h"
+#include "platform/input/input.h"
 #include "platform/render/mesh_renderer.h"
 #include "platform/scene/node.h"
 #include "platform/ui/world_label.h"
@@ -127,7 +128,7 @@ void LevelPickerButtonScript::PressChanged() {
 
 void LevelPickerButtonScript::Tapped() {
   Log("LevelButtonTapped level_id:{}", level_id);
-  if (IsShortcutHeld()) return CycleProgress();
+  if (Input::Get().IsDeveloperShortcutHeld()) return CycleProgress();
   if (isUnlocked()) return UIManager::instance->LevelButtonTapped(this);
   Log("Level was locked, hold down ALT to unlock it");
   PlayWorldSound("Denied");

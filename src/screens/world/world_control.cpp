@@ -1,8 +1,6 @@
 #include "screens/world/world_control.h"
 
 #include "platform/audio/audio.h"
-#include "platform/base/device.h"
-#include "platform/input/input.h"
 #include "screens/settings/settings_view.h"
 #include "screens/start/start_view.h"
 
@@ -10,10 +8,6 @@ namespace scoopwell {
 
 void PlayWorldSound(std::string_view clip) {
   if (SettingsView::instance->soundOn()) Audio::Get().PlayOneShot(AudioClip(std::string(clip)));
-}
-
-bool WorldControl::IsShortcutHeld() {
-  return Device::Get().isDevelopment() && Input::Get().IsHeld(Key::LeftAlt);
 }
 
 void WorldControl::MouseDown() { SetPressed(StartView::instance->TakesTaps()); }

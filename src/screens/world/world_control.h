@@ -22,9 +22,6 @@ class WorldControl : public Component {
   bool pressed = false;
 
  protected:
-  // The left Alt key, in a development run: taps then change the player's progress.
-  static bool IsShortcutHeld();
-
   virtual void Tapped() {}
   virtual void PressChanged() {}
 
