@@ -95,6 +95,8 @@ void LevelCompleteView::Show(int level_id) {
   if (LevelEditor::IsOn() || level_id == game().links().deepLinkLevelID || !level ||
       level->state != LocalDB::LevelState::Live) {
     continueButton->SetActive(false);
+    // A designer who played the level from the editor gets the editor's window back.
+    if (LevelEditor::IsOn()) LevelEditor::instance->RestartButtonTapped();
     return StartRoutine(appearing_, DelayedShowInLevelEditor());
   }
 
