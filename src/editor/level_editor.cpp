@@ -21,6 +21,7 @@
 #include "platform/physics/physics.h"
 #include "platform/storage/preferences.h"
 #include "platform/ui/immediate/widgets.h"
+#include "screens/popups/dim_shield.h"
 
 namespace scoopwell {
 namespace {
@@ -198,6 +199,8 @@ std::shared_ptr<Obstacle> LevelEditor::DuplicateObstacle(const Obstacle& source)
 
 void LevelEditor::Build() {
   if (!levelEditorEnabled || HideGUIinPlaymode) return;
+  // A popup that waits for an answer comes first; the window is back once it has one.
+  if (DimShield::AnyShown()) return;
   PlaceWindow();
   if (editSandMode) DrawSandCells();
   if (editorMode == EditorMode::Edit && !editSandMode) DrawHandles();

@@ -14,12 +14,14 @@
 #include "platform/render/renderer.h"
 #include "platform/storage/preferences.h"
 #include "platform/ui/canvas.h"
+#include "platform/ui/controls/button.h"
 #include "platform/ui/rect_transform.h"
 #include "platform/ui/ui.h"
 #include "play/ball/ball_script.h"
 #include "screens/game/game_view.h"
 #include "screens/game/level_plate_script.h"
 #include "screens/game/undo_button_script.h"
+#include "screens/popups/popup_view.h"
 #include "screens/ui_manager.h"
 #include "support/editor_levels.h"
 #include "support/server_fixture.h"
@@ -384,6 +386,35 @@ TEST_F(LevelEditorTest, TheLevelPlateStaysAwayWhileTheEditorIsOn) {
   watch("tap restart");
   EXPECT_EQ(brightest, 0);
   EXPECT_FALSE(GameView::instance->levelPlate->isShowing);
+}
+
+// On a tablet the editor's window once lay over the daily free solution's Thanks button, and the
+// popup's dim over the corners: nothing led back.
+TEST_F(LevelEditorTest, APopupThatWaitsForAnAnswerIsAboveTheWindowOnEveryScreen) {
+  const auto names = [] {
+    std::vector<std::string> names;
+    for (const ControlInfo& control : Ui::Get().Controls()) names.push_back(control.name);
+    return names;
+  };
+  for (const Vec2& size : {Vec2{540, 1170}, Vec2{768, 1024}}) {
+    Quit();
+    options.size = size;
+    Launch();
+    Settle();
+    db().user_id = designer_;
+    db().isWizard = true;
+    OpenLevel();
+    ASSERT_THAT(names(), Contains("Edit")) << size.x;
+    PopupView::instance->Setup("Free Solution!", "Use it wisely!", "ok");
+    Drive("wait 1");
+    EXPECT_THAT(names(), Contains("ok")) << size.x;
+    EXPECT_THAT(names(), Not(Contains("Edit"))) << size.x;
+    const Rect ok = RectTransform::Of(PopupView::instance->okButton->node()).ScreenBounds();
+    EXPECT_FALSE(editor().Covers(ok.center())) << size.x;
+    Drive("tap ok\nwait 0.5");
+    EXPECT_THAT(names(), Contains("Edit")) << size.x;
+    EXPECT_THAT(names(), Contains("back")) << size.x;
+  }
 }
 
 TEST_F(LevelEditorTest, AnUploadThatFailsChangesNothingAndCanBeTriedAgain) {

@@ -2,6 +2,7 @@
 #include "screens/layouts/widgets.h"
 
 #include "data/localization_manager.h"
+#include "screens/popups/dim_shield.h"
 
 namespace scoopwell {
 namespace {
@@ -82,6 +83,7 @@ Node& AddPanel(Node& parent, std::string name, const Placement& placement, Color
 Image& AddDim(Node& parent) {
   Image& dim = AddShape(parent, "Dim", at::Fill(), palette::kNight.WithAlpha(0.5f));
   dim.node().Add<TouchArea>();
+  dim.node().Add<DimShield>();
   return dim;
 }
 
