@@ -233,7 +233,7 @@ class GameManager : public Component {
   // False, with nothing changed, when there is no such row. Entering also tells `PlayerData`.
   bool LoadLevel(int level_id);
   bool EnterLevel(int level_id);
-  int StageThemeIndex();
+  int StageThemeIndex() const;
   void CatchBall(BallScript& ball, BasketScript& basket);
   void CatchMenuBall(BallScript& ball);
 

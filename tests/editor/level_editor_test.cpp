@@ -417,6 +417,16 @@ TEST_F(LevelEditorTest, APopupThatWaitsForAnAnswerIsAboveTheWindowOnEveryScreen)
   }
 }
 
+// A published level that stands in no stage is dressed as the first stage, but was once also
+// labelled as one of its levels.
+TEST_F(LevelEditorTest, ALevelOutsideTheStagesKeepsItsStage) {
+  OpenLevel(LevelState::Live);
+  EXPECT_EQ(game().level->stage_id, 0);
+  Drive("await Publish 2\ntap Publish\nwait 0.5");
+  EXPECT_THAT(Texts(), Contains("This level is published."));
+  EXPECT_THAT(Texts(), Not(Contains("Stage 1")));
+}
+
 TEST_F(LevelEditorTest, AnUploadThatFailsChangesNothingAndCanBeTriedAgain) {
   OpenLevel();
   server().Execute("UPDATE User SET admin_level = 0 WHERE id = ?", std::stoi(designer_));

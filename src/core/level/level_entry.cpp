@@ -1,5 +1,7 @@
 // The game manager's ways into a level: loading it, setting it up, switching and restarting.
 
+#include <algorithm>
+
 #include "core/adverts/adverts.h"
 #include "core/camera/optimize_fps.h"
 #include "core/game_globals.h"
@@ -169,9 +171,11 @@ void GameManager::SetupLevel(int themeIndex) {
   if (level->id == firstLevelID && !LevelEditor::IsOn()) onboarding().StartOnboardingTutorial();
 }
 
-int GameManager::StageThemeIndex() {
-  if (level->stage_id < kFirstStageID) level->stage_id = kFirstStageID;
-  return localDB->GetStageForID(level->stage_id) ? level->stage_id : kFirstStageID;
+// A level outside the stages, such as a designer's draft or one in the showroom, is dressed as the
+// first stage. Its row keeps its own stage: the editor shows it, and writes it back.
+int GameManager::StageThemeIndex() const {
+  const int stage_id = std::max(level->stage_id, kFirstStageID);
+  return localDB->GetStageForID(stage_id) ? stage_id : kFirstStageID;
 }
 
 void GameManager::SetTheme(int themeIndex) {

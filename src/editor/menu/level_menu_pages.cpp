@@ -3,6 +3,7 @@
 #include "core/game_manager.h"
 #include "data/local_db.h"
 #include "editor/menu/level_editor_menu.h"
+#include "editor/menu/scroll_list.h"
 #include "platform/base/log.h"
 #include "platform/base/parse.h"
 #include "platform/scene/node.h"
@@ -23,7 +24,7 @@ namespace {
 
 constexpr Vec2 kRowSize{300, 44};
 constexpr float kRowSpacing = 8;
-// The list's height: it shows the newest rows that fit.
+// The height of a list's frame: it shows the newest rows, and a drag brings the rest.
 constexpr float kListHeight = 310;
 constexpr float kHeadingHeight = 26;
 constexpr float kMarkSize = 26;
@@ -266,11 +267,10 @@ void LevelMenuPages::SearchButtonTapped() {
 void LevelMenuPages::ShowLevels() {
   if (!activeLayout) return;
   activeLayout->DestroyChildren();
-  const float height = activeLayout->Get<RectTransform>()->size().y;
-  AddRows(height);
+  AddRows();
 }
 
-void LevelMenuPages::AddRows(float height) {
+void LevelMenuPages::AddRows() {
   const LevelEditorMenu& menu = Menu();
   using Tab = LevelEditorMenu::SearchSelection;
   const Tab tab = menu.searchSelection;
@@ -283,12 +283,8 @@ void LevelMenuPages::AddRows(float height) {
              at::Size(300, 120));
   }
   std::string day;
-  float used = -kRowSpacing;
   for (const LevelEditorMenu::LevelInfo& row : rows) {
-    const bool heading = tab == Tab::showRoom && row.dayString != day;
-    used += kRowSize.y + kRowSpacing + (heading ? kHeadingHeight + kRowSpacing : 0);
-    if (used > height) break;
-    if (heading) {
+    if (tab == Tab::showRoom && row.dayString != day) {
       day = row.dayString;
       AddLabel(*activeLayout, menu.DayHeading(row.dayString), at::Size(300, kHeadingHeight),
                kHeading);
@@ -373,9 +369,7 @@ void BuildLevelMenuPages(Node& node) {
 
   // Each page's list, `top` down from the panel's top edge.
   const auto addList = [&](Node& page, float top, float height) {
-    Node& list = AddColumn(page, "List", at::Top({300, height}, top), kRowSpacing);
-    list.Get<LayoutGroup>()->arrangement.align = {0.5f, 1};
-    return &list;
+    return &ScrollList::Add(page, at::Top({kRowSize.x, height}, top), kRowSpacing);
   };
   const auto addNewLevel = [&](Node& page) {
     pages.newLevelButtons.push_back(

@@ -92,8 +92,8 @@ class LevelMenuPages : public ViewScript {
  private:
   void ShowOnly(Node* page);
   void ShowTab(LevelEditorMenu::SearchSelection tab);
-  // The rows that fit in `height`.
-  void AddRows(float height);
+  // Every row of the list, and a heading for each day in the showroom.
+  void AddRows();
 };
 
 void BuildLevelMenuPages(Node& node);

@@ -229,7 +229,6 @@ void BuildLevelCompleteView(Node& node) {
   AddRewardCard(column, view);
   AddLeaderboard(column, view);
   AddLevelRatingPanel(column);
-  AddLevelRatingPanel(column);
   AddVideoOffer(column, view);
   AddClaimButton(column, view);
   view.minigameLabel = &AddLabel(column, "", at::Size(310, 56), kOutlined);

@@ -124,6 +124,29 @@ TEST_F(LevelListsTest, TheShowroomHeadsEachDayAndNamesTheCreators) {
   }
 }
 
+// The canvas form of the menu showed only the rows that fitted its frame.
+TEST_F(LevelListsTest, ADragBringsTheRestOfALongCanvasList) {
+  Drive("set levelEditorUI true");
+  for (int i = 0; i < 30; ++i) {
+    AddLevel(kFirstLevel + i, LevelState::InReview, "{}", -1,
+             fmt::format("2026-01-15 10:{:02}:00", i));
+  }
+  menu().searchSelection = LevelEditorMenu::SearchSelection::showRoom;
+  OpenMenu();
+  const auto listed = [](int id) {
+    return std::ranges::count(Ui::Get().Controls(), "level " + std::to_string(id),
+                              &ControlInfo::name) == 1;
+  };
+  ASSERT_TRUE(listed(kFirstLevel + 29));
+  ASSERT_FALSE(listed(kFirstLevel));
+  for (int i = 0; i < 10; ++i) Drive("swipe 270 700 270 400 0.3\nwait 0.1");
+  EXPECT_TRUE(listed(kFirstLevel)) << "the oldest row";
+  EXPECT_FALSE(listed(kFirstLevel + 29));
+  // No further than the last row, and a tap still opens what it shows.
+  Drive("tap \"level 90000\"\nwait 1");
+  EXPECT_EQ(GameManager::instance->level->id, kFirstLevel);
+}
+
 TEST_F(LevelListsTest, AnAdministratorDownloadsTheMissingSolutionsOfAStage) {
   db().isAdmin = true;
   std::vector<LocalDB::Level> levels = db().GetStageLevelsLiveAndInReview(1);
