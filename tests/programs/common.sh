@@ -28,6 +28,18 @@ refuses() {
     fail "$* gave status $status and: $(cat stderr)"
 }
 
+# post ENDPOINT BODY [CHECKSUM_TEXT]: posts BODY to the server at $port as the game does, with the
+# checksum of CHECKSUM_TEXT (the body itself when not given) and $secret, and leaves the whole
+# reply, head and all, in `reply`. The server ignores the checksum of the plain uploads.
+post() {
+  local checksum
+  checksum=$(printf %s "${3:-$2}${secret:-}" | md5sum | cut -c1-32)
+  exec 3<>"/dev/tcp/127.0.0.1/$port"
+  printf 'POST /%s HTTP/1.1\r\nContent-Type: application/json\r\nQBchksum: %s\r\nContent-Length: %d\r\n\r\n%s' \
+    "$1" "$checksum" "${#2}" "$2" >&3
+  reply=$(cat <&3)
+}
+
 # intact FOLDER: every database in the folder passes its integrity check.
 intact() {
   local file

@@ -12,14 +12,6 @@ eventually grep -qE '^http://127\.0\.0\.1:[0-9]+/$' url
 printf '{"server_url": "%s"}' "$(head -1 url)" >settings.json
 port=$(grep -oE '[0-9]+/$' url | tr -d /)
 
-# post ENDPOINT BODY: a plain post, as uploads are sent; leaves `reply`.
-post() {
-  exec 3<>"/dev/tcp/127.0.0.1/$port"
-  printf 'POST /%s HTTP/1.1\r\nContent-Type: application/x-www-form-urlencoded\r\nContent-Length: %d\r\n\r\n%s' \
-    "$1" "${#2}" "$2" >&3
-  reply=$(cat <&3)
-}
-
 # Nobody but a designer makes levels.
 post wizards/upload_level.php 'user_id=7&level_id=0&leveldata=x&state=0'
 [[ $reply == *'{"error":2}'* ]] || fail "a stranger made a level: $reply"

@@ -15,13 +15,9 @@ port=$(grep -oE '[0-9]+/$' url | tr -d /)
 refuses "port $port" scoopwell-server --port "$port" --data-dir data
 
 # answers PATTERN ENDPOINT BODY [CHECKSUM_TEXT]: posts as the game does, and leaves `reply`.
+secret=sesame
 answers() {
-  local checksum
-  checksum=$(printf %s "${4:-${3}sesame}" | md5sum | cut -c1-32)
-  exec 3<>"/dev/tcp/127.0.0.1/$port"
-  printf 'POST /%s HTTP/1.1\r\nContent-Type: application/json\r\nQBchksum: %s\r\nContent-Length: %d\r\n\r\n%s' \
-    "$2" "$checksum" "${#3}" "$3" >&3
-  reply=$(cat <&3)
+  post "$2" "$3" "${4:-}"
   [[ $reply == *$1* ]] || fail "$2 with $3 gave: $reply"
 }
 
@@ -34,7 +30,7 @@ answers '"user_id":"1"' signin.php user_id=0
 # The checksum covers the fields unescaped.
 link='user_id=1&googleplay_id=g&username='
 answers '{"error":-1000}' login_with_googleplay.php "${link}A+b%26c"
-answers '"username":"A b&c"' login_with_googleplay.php "${link}A+b%26c" "${link}A b&csesame"
+answers '"username":"A b&c"' login_with_googleplay.php "${link}A+b%26c" "${link}A b&c"
 
 # A solve outlasts a device that is behind, and goes only to devices that have not seen it.
 answers '"level_id":5' set_levelstats.php 'user_id=1&level_id=5&unlocked=1&solved=1'

@@ -4,17 +4,34 @@
 #include "data/db/rows.h"
 #include "platform/base/parse.h"
 #include "server/handlers.h"
+#include "server/users.h"
 
 namespace scoopwell::server {
 namespace {
 
 using rows::LevelState;
 
-// Drafts are for the editor. Players hear of removed rows too, so that they drop them.
-std::string VisibleTo(const Form& form) {
+// Stages that are not out yet are for the editor. Players hear of removed rows too, so that they
+// drop them.
+std::string StagesVisibleTo(const Form& form) {
   if (form.Int("kiln_editor") == 1) return "TRUE";
   return fmt::format("state IN ({}, {})", static_cast<int>(LevelState::Live),
                      static_cast<int>(LevelState::Removed));
+}
+
+// Players see what is published. In the editor a designer also sees what others submitted, as the
+// showroom shows it, and their own levels in every state.
+std::string LevelsVisibleTo(Database& database, const Form& form) {
+  if (form.Int("kiln_editor") != 1) return ReadableLevels(std::nullopt, false);
+  const std::optional<User> caller = FindCaller(database, form);
+  return ReadableLevels(caller, caller && caller->isDesigner());
+}
+
+// A recorded solution shows how to win its level, so it goes only with a published level or to
+// the level's own designer.
+std::string SolutionsVisibleTo(Database& database, const Form& form) {
+  return "level_id IN (SELECT id FROM Level WHERE " +
+         ReadableLevels(FindCaller(database, form), false) + ")";
 }
 
 // The oldest changes after the cursor, and the cursor that follows them. A limit of 0 is none.
@@ -53,51 +70,57 @@ json SyncRewards(Database& database, const Form& form) {
 }
 
 json SyncStages(Database& database, const Form& form) {
-  return SyncRows<rows::Stage>(database, form, "stages", VisibleTo(form));
+  return SyncRows<rows::Stage>(database, form, "stages", StagesVisibleTo(form));
 }
 
 json SyncLevels(Database& database, const Form& form) {
-  return SyncRows<rows::Level>(database, form, "levels", VisibleTo(form));
+  return SyncRows<rows::Level>(database, form, "levels", LevelsVisibleTo(database, form));
 }
 
 json SyncSolutions(Database& database, const Form& form) {
-  return SyncRows<rows::LevelSolution>(database, form, "solutions", "TRUE");
+  return SyncRows<rows::LevelSolution>(database, form, "solutions",
+                                       SolutionsVisibleTo(database, form));
 }
 
 json GetLevel(Database& database, const Form& form) {
-  const std::string query = "SELECT * FROM Level WHERE id = ? AND " + VisibleTo(form);
+  const std::string query =
+      "SELECT * FROM Level WHERE id = ? AND " + LevelsVisibleTo(database, form);
   return Listing("levels", ToJson(database.Query<rows::Level>(query, form.Int("level_id"))));
 }
 
-// A link may lead to a level in any state. One that the caller holds already is left out.
+// A link may lead to a level in any state that its follower may read: a player may be sent one
+// that is in review, to rate it. One that the caller holds already is left out.
 json GetSpecificLevel(Database& database, const Form& form) {
-  return Listing("levels", ToJson(database.Query<rows::Level>(
-                               "SELECT * FROM Level WHERE id = ? AND last_change != ?",
-                               form.Int("level_id"), form.Text("last_level_change"))));
+  const std::string query = "SELECT * FROM Level WHERE id = ? AND last_change != ? AND " +
+                            ReadableLevels(FindCaller(database, form), true);
+  return Listing("levels", ToJson(database.Query<rows::Level>(query, form.Int("level_id"),
+                                                              form.Text("last_level_change"))));
 }
 
-json SolutionsOf(Database& database, std::string_view level_ids) {
+json SolutionsOf(Database& database, const Form& form, std::string_view level_ids) {
+  const std::string query =
+      "SELECT * FROM LevelSolution WHERE level_id = ? AND " + SolutionsVisibleTo(database, form);
   std::vector<rows::LevelSolution> solutions;
   for (const std::string_view id : Split(level_ids, ',')) {
-    const auto solution = database.QueryFirst<rows::LevelSolution>(
-        "SELECT * FROM LevelSolution WHERE level_id = ?", ParseInt(id).value_or(0));
+    const auto solution = database.QueryFirst<rows::LevelSolution>(query, ParseInt(id).value_or(0));
     if (solution) solutions.push_back(*solution);
   }
   return Listing("solutions", ToJson(solutions));
 }
 
 json GetSolution(Database& database, const Form& form) {
-  return SolutionsOf(database, form.Text("level_id"));
+  return SolutionsOf(database, form, form.Text("level_id"));
 }
 
 json GetSolutions(Database& database, const Form& form) {
-  return SolutionsOf(database, form.Text("level_ids"));
+  return SolutionsOf(database, form, form.Text("level_ids"));
 }
 
 json SyncSolution(Database& database, const Form& form) {
   const json newer = ToJson(database.Query<rows::LevelSolution>(
-      "SELECT * FROM LevelSolution WHERE level_id = ? AND last_change > ?", form.Int("level_id"),
-      form.Text("last_change")));
+      "SELECT * FROM LevelSolution WHERE level_id = ? AND last_change > ? AND " +
+          SolutionsVisibleTo(database, form),
+      form.Int("level_id"), form.Text("last_change")));
   return newer.empty() ? NothingNew() : Found(newer[0]);
 }
 

@@ -33,8 +33,16 @@ void ReplaceSolution(Database& database, int level_id, const std::string& soluti
       level_id, solution, now);
 }
 
-std::optional<int> CreatorOf(Database& database, int level_id) {
-  return database.QueryValue<int>("SELECT creator FROM Level WHERE id = ?", level_id);
+std::optional<rows::Level> FindLevel(Database& database, int level_id) {
+  return database.QueryFirst<rows::Level>("SELECT * FROM Level WHERE id = ?", level_id);
+}
+
+// A designer edits, readies and submits their levels. Publishing and rejecting are an
+// administrator's, and so is taking a published level back.
+bool MayGiveState(const User& user, int state) {
+  if (user.isAdministrator()) return true;
+  const auto given = static_cast<LevelState>(state);
+  return given == LevelState::New || given == LevelState::InReview || given == LevelState::Ready;
 }
 
 std::optional<User> FindDesigner(Database& database, const Form& form) {
@@ -58,18 +66,25 @@ json UploadLevel(Database& database, const Form& form) {
   if (!user) return Error(kUnknownUser);
   int level_id = form.Int("level_id");
   const std::string now = ReadClock(database);
-  TickClock(database);
   if (level_id == 0) {
+    if (!MayGiveState(*user, form.Int("state"))) return Error(kUnknownUser);
+    TickClock(database);
     const auto made = InsertLevel(database, rows::Level::kShowroomStage, user->id, now,
                                   form.Int("state"), form.Text("leveldata"));
     if (!made) return Error(kStorageFailed);
     return {{"error", 0}, {"level_id", *made}, {"sort_order", *made}};
   }
-  const auto creator = CreatorOf(database, level_id);
-  if (!creator || !user->MayChange(*creator)) return Error(kUnknownUser);
+  const auto level = FindLevel(database, level_id);
+  if (!level || !user->MayChange(level->creator)) return Error(kUnknownUser);
   // A submission without a state goes to review.
   const bool saving = !form.Text("new_state").empty();
-  const int state = saving ? form.Int("new_state") : static_cast<int>(LevelState::InReview);
+  int state = saving ? form.Int("new_state") : static_cast<int>(LevelState::InReview);
+  // Players keep a published level's content until an administrator publishes the new one.
+  if (level->state == LevelState::Live && !user->isAdministrator()) {
+    state = static_cast<int>(LevelState::InReview);
+  }
+  if (!MayGiveState(*user, state)) return Error(kUnknownUser);
+  TickClock(database);
   database.Execute("UPDATE Level SET leveldata = ?, state = ?, last_change = ? WHERE id = ?",
                    form.Text("leveldata"), state, now, level_id);
   if (const std::string solution = form.Text("solution"); !solution.empty()) {
@@ -82,20 +97,26 @@ json UploadLevel(Database& database, const Form& form) {
 }
 
 // An administrator publishes or rejects any level; a designer may only take their own back to
-// editing.
+// editing while it is not published.
 json ChangeLevelState(Database& database, const Form& form) {
   const std::optional<User> user = FindDesigner(database, form);
   if (!user) return Error(kUnknownUser);
   const int level_id = form.Int("level_id");
   const int state = form.Int("state");
-  const auto creator = CreatorOf(database, level_id);
-  if (!creator) return Error(kBadRequest);
-  const bool own = *creator == user->id && state == static_cast<int>(LevelState::New);
+  const auto level = FindLevel(database, level_id);
+  if (!level) return Error(kBadRequest);
+  const bool own = level->creator == user->id && state == static_cast<int>(LevelState::New) &&
+                   level->state != LevelState::Live;
   if (!own && !user->isAdministrator()) return Error(kUnknownUser);
   const std::string now = ReadClock(database);
   TickClock(database);
   database.Execute("UPDATE Level SET state = ?, last_change = ? WHERE id = ?", state, now,
                    level_id);
+  // Players get solutions only of published levels, so one recorded earlier is sent again now,
+  // past the cursors of the players who synced while the level was in review.
+  if (state == static_cast<int>(LevelState::Live)) {
+    database.Execute("UPDATE LevelSolution SET uploaded = uploaded WHERE level_id = ?", level_id);
+  }
   return {{"error", 0}, {"last_sync", now}, {"level_id", level_id}, {"state", state}};
 }
 
@@ -163,32 +184,37 @@ json GetClones(Database& database, const Form& form) {
 }
 
 // A copy of a submitted or live level, for the caller to edit. Only its designer or an
-// administrator may copy it.
+// administrator may copy it, and a designer's copy goes where designers' levels are.
 json CloneLevel(Database& database, const Form& form) {
   const std::optional<User> user = FindDesigner(database, form);
   if (!user) return Error(kUnknownUser);
-  const auto source =
-      database.QueryFirst<rows::Level>("SELECT * FROM Level WHERE id = ?", form.Int("level_id"));
+  const auto source = FindLevel(database, form.Int("level_id"));
   if (!source) return Error(kBadRequest);
+  const int stage = form.Int("to_stage_id");
   if (!user->MayChange(source->creator)) return Error(kUnknownUser);
+  if (stage != rows::Level::kShowroomStage && !user->isAdministrator()) {
+    return Error(kUnknownUser);
+  }
   TickClock(database);
-  const auto made = InsertLevel(database, form.Int("to_stage_id"), user->id, ReadClock(database),
+  const auto made = InsertLevel(database, stage, user->id, ReadClock(database),
                                 static_cast<int>(LevelState::New), source->leveldata);
   if (!made) return Error(kStorageFailed);
   database.Execute("INSERT INTO LevelClone VALUES (?, ?)", *made, source->id);
   return {{"error", 0}, {"level_id", *made}};
 }
 
-// A solution on its own, in compressed form, from the level's designer or an administrator.
+// A solution on its own, in compressed form, from the level's designer or an administrator. That
+// of a published level is the hint that players replay, so only an administrator replaces it.
 // Clients read either form, so it is kept as it came.
 json UploadCompressedSolution(Database& database, const Form& form) {
   const std::optional<User> user = FindDesigner(database, form);
   if (!user) return Error(kUnknownUser);
   const int level_id = form.Int("level_id");
   const std::string solution = form.Text("solution_zip");
-  const auto creator = CreatorOf(database, level_id);
-  if (!creator || solution.empty()) return Error(kBadRequest);
-  if (!user->MayChange(*creator)) return Error(kUnknownUser);
+  const auto level = FindLevel(database, level_id);
+  if (!level || solution.empty()) return Error(kBadRequest);
+  if (!user->MayChange(level->creator)) return Error(kUnknownUser);
+  if (level->state == LevelState::Live && !user->isAdministrator()) return Error(kUnknownUser);
   const std::string now = ReadClock(database);
   TickClock(database);
   ReplaceSolution(database, level_id, solution, now);

@@ -1,9 +1,21 @@
 #include "server/users.h"
 
+#include <fmt/core.h>
+
 #include "data/db/rows.h"
 #include "server/schema.h"
 
 namespace scoopwell::server {
+
+std::string ReadableLevels(const std::optional<User>& caller, bool submitted) {
+  using rows::LevelState;
+  if (caller && caller->isAdministrator()) return "TRUE";
+  std::string readable = fmt::format("state IN ({}, {})", static_cast<int>(LevelState::Live),
+                                     static_cast<int>(LevelState::Removed));
+  if (submitted) readable += fmt::format(" OR state = {}", static_cast<int>(LevelState::InReview));
+  if (caller) readable += fmt::format(" OR creator = {}", caller->id);
+  return "(" + readable + ")";
+}
 
 std::optional<User> FindCaller(Database& database, const Form& form) {
   return database.QueryFirst<User>("SELECT * FROM User WHERE id = ?", form.Int("user_id"));

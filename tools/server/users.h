@@ -34,6 +34,11 @@ struct User {
   std::string googleplay_id;
 };
 
+// The levels that `caller` may read, as a condition on the columns of Level: what is published
+// (a removed level too, so that players drop it), whatever the caller made and, with `submitted`,
+// what waits in review. An administrator reads every level.
+std::string ReadableLevels(const std::optional<User>& caller, bool submitted);
+
 // The user that the form's "user_id" names.
 std::optional<User> FindCaller(Database& database, const Form& form);
 User AddUser(Database& database);
