@@ -141,5 +141,25 @@ TEST_F(GameViewTest, ALevelEnteredFromAnotherIsSetUpAsFromTheStartScreen) {
   }
 }
 
+TEST_F(GameViewTest, ASkipButtonThatIsNotAlwaysOfferedBouncesAfterAWhile) {
+  for (const auto& [cohort, bounces] : {std::pair{"", false}, {"Skip1", true}}) {
+    SCOPED_TRACE(cohort);
+    Quit();
+    UseSettings(fmt::format(R"({{"cohort": "{}"}})", cohort));
+    Launch();
+    Drive("tap play\nwait 1\ntap restart\nwait 1.5\nexpect controls/name has skip");
+    const auto largestScaleWithin = [&](float seconds) {
+      float largest = 0;
+      for (float waited = 0; waited < seconds; waited += 0.05f) {
+        Drive("wait 0.05");
+        largest = std::max(largest, skip().buttonTRN->node().scale().x);
+      }
+      return largest;
+    };
+    EXPECT_FLOAT_EQ(largestScaleWithin(13), 1);
+    EXPECT_EQ(largestScaleWithin(2) > 1.05f, bounces);
+  }
+}
+
 }  // namespace
 }  // namespace scoopwell
