@@ -206,4 +206,10 @@ void UIManager::StateDidChange(GameState newState) {
   state = newState;
 }
 
+void UIManager::ReenterGameView() {
+  // Hiding drops the last level's pending skip offer and its skip button.
+  Hide<GameView>();
+  if (!EnterGameView()) StateDidChange(GameState::mainView);
+}
+
 }  // namespace scoopwell

@@ -23,6 +23,9 @@ class UIManager : public Component {
 
   // `state` changes last, so a view's `Show` still sees the state being left.
   static void StateDidChange(GameState newState);
+  // Another level, entered from inside a level: it gets its controls, plate, hint mark and skip
+  // timers anew, as when it is entered from any other screen.
+  static void ReenterGameView();
   static void ResetState() { state = GameState::loading; }
 
   void OnCreate() override;

@@ -73,6 +73,15 @@ TEST_F(BasketballGameTest, TheClockShowsThirtyOfItsThirtyTwoSecondsAndCountsPhys
   EXPECT_EQ(panel().timeLabel->text(), "00:29");
 }
 
+// Its ball leaves the hoop's sand as the board goes, which must not call another onto the next.
+TEST_F(BasketballGameTest, AClearedBoardSendsNoBasketballAfterIt) {
+  for (const std::string clear : {"tap restart", "level 1000"}) {
+    Play(HoopLevel());
+    Drive("wait 1\n" + clear + "\nwait 2");
+    EXPECT_EQ(game().ballList.size(), 1) << clear;
+  }
+}
+
 TEST_F(BasketballGameTest, OnlyABasketballLevelHasThePanelAndNoSolutionButton) {
   Play(HoopLevel());
   EXPECT_TRUE(panel().node().activeInScene());

@@ -6,6 +6,7 @@
 #include "editor/admin/admin_settings_view.h"
 #include "platform/base/device.h"
 #include "platform/ui/rect_transform.h"
+#include "play/ball/ball_script.h"
 #include "screens/game/skip_button.h"
 #include "screens/game/tutorial_hand_script.h"
 #include "support/level_fixture.h"
@@ -108,6 +109,55 @@ TEST_F(GameViewTest, AnAdministratorsHandStaysOrFadesAfterARelease) {
     EXPECT_TRUE(hand().active());
     Drive("wait 0.4");
     EXPECT_EQ(hand().active(), mode == TutHand::Always);
+  }
+}
+
+// The controls, the plate, the hint's mark and the balls of a level entered from inside another
+// are those it has when entered from the start screen.
+TEST_F(GameViewTest, ALevelEnteredFromAnotherIsSetUpAsFromTheStartScreen) {
+  const std::string hoop = "link scoopwell://play?level_id=1601\nwait 1\n";
+  const std::string hint = "link scoopwell://play?level_id=1005\nwait 1\ntap solution\nwait 1\n";
+  struct Road {
+    std::string before;
+    std::string into;
+    std::string plate;
+  };
+  for (const Road& road : {Road{hoop, "link scoopwell://play?level_id=1000", "Level 1 - 1"},
+                           Road{hint, "link scoopwell://play?level_id=1000", "Level 1 - 1"},
+                           Road{hoop + "tap restart\nwait 0.5\n", "level 1003", "Level 1 - 4"},
+                           Road{"tap play\nwait 1\ntap restart\nwait 1.5\n",
+                                "tap skip\nuntil level_id 1001 5", "Level 1 - 2"}}) {
+    SCOPED_TRACE(road.before + road.into);
+    Drive("relaunch\nwait 0.5\n" + road.before + road.into);
+    Drive("wait 1\nexpect controls/name has solution\nexpect texts has \"" + road.plate + "\"");
+    // The count of solutions shows, where a bought hint shows its tick.
+    Drive(fmt::format("expect texts has {}", PlayerData::solutions()));
+    const std::size_t balls = game().levelData->ballItems.size();
+    Drive("wait 3");
+    EXPECT_EQ(game().ballList.size(), balls);
+    for (const Ref<BallScript>& ball : game().ballList) {
+      EXPECT_EQ(ball->palette.ballColors, BallPalette{}.ballColors);
+    }
+  }
+}
+
+TEST_F(GameViewTest, ASkipButtonThatIsNotAlwaysOfferedBouncesAfterAWhile) {
+  for (const auto& [cohort, bounces] : {std::pair{"", false}, {"Skip1", true}}) {
+    SCOPED_TRACE(cohort);
+    Quit();
+    UseSettings(fmt::format(R"({{"cohort": "{}"}})", cohort));
+    Launch();
+    Drive("tap play\nwait 1\ntap restart\nwait 1.5\nexpect controls/name has skip");
+    const auto largestScaleWithin = [&](float seconds) {
+      float largest = 0;
+      for (float waited = 0; waited < seconds; waited += 0.05f) {
+        Drive("wait 0.05");
+        largest = std::max(largest, skip().buttonTRN->node().scale().x);
+      }
+      return largest;
+    };
+    EXPECT_FLOAT_EQ(largestScaleWithin(13), 1);
+    EXPECT_EQ(largestScaleWithin(2) > 1.05f, bounces);
   }
 }
 

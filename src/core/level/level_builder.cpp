@@ -231,15 +231,17 @@ void LevelBuilder::CleanupLevel() {
 
 void LevelBuilder::ClearBoard() {
   GameManager& game = Game();
-  game.basketball().StopGame();
   game.sand().CleanUpSoil();
   game.EndOnboardingTutorial();
   if (LevelEditor::IsOn()) LevelEditor::instance->CleanUpLevelHandles();
-  if (!std::exchange(hasLevel_, false)) return;
-
-  DestroyLevelObjects();
-  game.solutions().CleanUp();
-  GameView::instance->restartButtonAnim->Play("Idle");
+  if (std::exchange(hasLevel_, false)) {
+    DestroyLevelObjects();
+    game.solutions().CleanUp();
+    GameView::instance->restartButtonAnim->Play("Idle");
+  }
+  // After the objects: a basketball that leaves the hoop's sand as it goes asks for another to
+  // follow it, which would turn up on the next board.
+  game.basketball().StopGame();
 }
 
 // The lists are taken first, for a dying object may look at them.

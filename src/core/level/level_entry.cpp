@@ -80,13 +80,20 @@ bool GameManager::StartLevel(int level_id) {
 }
 
 void GameManager::SwitchToLevel(int level_id, bool levelEditor) {
+  const bool sameLevel = level && level->id == level_id;
   if (!EnterLevel(level_id)) {
     UIManager::StateDidChange(GameState::mainView);
     return;
   }
-  // From any other screen, the change of state starts the level.
-  if (UIManager::state == GameState::gameView) SetupLevel();
-  UIManager::StateDidChange(GameState::gameView);
+  // From any other screen, the change of state starts the level. Inside the game view the same
+  // level is a restart, which leaves the controls as they are.
+  if (UIManager::state != GameState::gameView) {
+    UIManager::StateDidChange(GameState::gameView);
+  } else if (sameLevel) {
+    SetupLevel();
+  } else {
+    UIManager::ReenterGameView();
+  }
   if (levelEditor) LevelEditor::instance->levelEditorEnabled = true;
   EditorViewScript::FollowEditor(LevelEditor::IsOn());
 }

@@ -138,6 +138,8 @@ void LocalDB::ResetDailyLevel(int level_id) {
 }
 
 void LocalDB::UnlockSolution(int level_id) {
+  // A level opened by a link may have no row yet, and a hint bought there must stay bought.
+  GetOrCreateLevelStats(level_id);
   player().Execute("UPDATE LevelStats SET solution_unlocked = 1 WHERE level_id = ?", level_id);
 }
 

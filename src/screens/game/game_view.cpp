@@ -50,6 +50,7 @@ void GameView::Show() {
 
 void GameView::Hide() {
   showSkipButton_.Stop();
+  bounceSkipButton_.Stop();
   ViewScript::Hide();
   skipButton->HideNow();
 }
@@ -80,7 +81,10 @@ bool GameView::IsSkipButtonAvailable() const {
 void GameView::SetupSkipButtonAtLevelStart() {
   skipButton->ResetButton();
   showSkipButton_.Stop();
-  if (skipButton->isShowing && !QBAnalyticsManager::HasADefaultSkipButton()) return;
+  bounceSkipButton_.Stop();
+  if (skipButton->isShowing && !QBAnalyticsManager::HasADefaultSkipButton()) {
+    return BounceSkipButtonLater();
+  }
   if (IsSkipButtonAvailable()) {
     CallAfter(showSkipButton_, GameGlobals::showSkipAfterTime, [this] { ShowSkipButton(); });
   }
@@ -101,7 +105,9 @@ void GameView::RefreshSkipButton() {
   }
 
   if (hasVideo && game().restarts >= restartsToSkip) {
-    if (IsSkipButtonAvailable()) skipButton->Show();
+    if (!IsSkipButtonAvailable()) return;
+    skipButton->Show();
+    if (!isDefault) BounceSkipButtonLater();
   } else if (isDefault) {
     skipButton->Hide();
   } else {
@@ -115,13 +121,19 @@ void GameView::ShowSkipButton() {
   if (solutions.isShowingSolution) return Log("Do not show skip button now");
   if (UIManager::state == GameState::gameView && !solutions.isPlayingSolution && !isShowingRV) {
     skipButton->Show();
+    BounceSkipButtonLater();
   }
+}
+
+void GameView::BounceSkipButtonLater() {
+  CallAfter(bounceSkipButton_, GameGlobals::popSkip, [this] { skipButton->Bounce(); });
 }
 
 void GameView::SkipButtonTapped() {
   Log("•••Skip button tapped");
   isShowingRV = true;
   showSkipButton_.Stop();
+  bounceSkipButton_.Stop();
   skipButton->Hide();
   game().adverts().ShowRewardedVideo(Bind(this, &GameView::RewardedVideoToSkipCompleted));
 }

@@ -65,9 +65,12 @@ class GameView : public ViewScript {
  private:
   void SetupSkipButtonAtLevelStart();
   void ShowSkipButton();
+  // A reminder of a skip button that has been waiting a while.
+  void BounceSkipButtonLater();
   void RewardedVideoToSkipCompleted(bool success);
 
   RoutineHandle showSkipButton_;
+  RoutineHandle bounceSkipButton_;
 };
 
 }  // namespace scoopwell

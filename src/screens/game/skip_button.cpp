@@ -17,6 +17,9 @@ constexpr float kSlideSeconds = 1;
 constexpr float kShrinkSeconds = 1;
 constexpr float kCaptionFadeSeconds = 0.5f;
 constexpr float kSecondsBetweenTaps = 1.5f;
+// A bounce starts this much larger than the button.
+constexpr float kBounceScale = 1.1f;
+constexpr float kBounceSeconds = 1;
 constexpr float kJustOutOfSight = 80;
 // In pixels a frame.
 constexpr float kSwipeSpeed = 1;
@@ -58,8 +61,15 @@ void SkipButton::Shrink() {
   StartRoutine(shrinking_, Shrink_CR());
 }
 
+void SkipButton::Bounce() {
+  if (!isShowing || !node().activeInScene()) return;
+  StartRoutine(bouncing_, Bounce_CR());
+}
+
 void SkipButton::ResetButton() {
   shrinking_.Stop();
+  bouncing_.Stop();
+  buttonTRN->node().SetScale(1.f);
   buttonTRN->SetOffsets(startOffsetMin_, startOffsetMax_);
   caption->alpha = 1;
   shrunk_ = false;
@@ -85,6 +95,14 @@ Routine SkipButton::MoveSkipButton_CR(bool show) {
   if (show) co_return;
   ResetButton();
   buttonTRN->node().SetActive(false);
+}
+
+Routine SkipButton::Bounce_CR() {
+  Node& body = buttonTRN->node();
+  co_await Animate(kBounceSeconds, [&](float t) {
+    body.SetScale(QBLerp::EaseOutBounce(kBounceScale, 1.f, t, kBounceSeconds));
+  });
+  body.SetScale(1.f);
 }
 
 Routine SkipButton::Shrink_CR() {

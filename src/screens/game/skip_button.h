@@ -18,6 +18,8 @@ class SkipButton : public Component {
   void Hide();
   void HideNow();
   void Shrink();
+  // Reminds the player of a button that has been showing a while.
+  void Bounce();
   // Back to its full width.
   void ResetButton();
   void SkipButtonTapped();
@@ -38,6 +40,7 @@ class SkipButton : public Component {
  private:
   Routine MoveSkipButton_CR(bool show);
   Routine Shrink_CR();
+  Routine Bounce_CR();
 
   Vec2 startOffsetMin_;
   Vec2 startOffsetMax_;
@@ -45,6 +48,7 @@ class SkipButton : public Component {
   float lastTapTime_ = 0;
   RoutineHandle moving_;
   RoutineHandle shrinking_;
+  RoutineHandle bouncing_;
 };
 
 }  // namespace scoopwell

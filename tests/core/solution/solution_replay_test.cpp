@@ -51,6 +51,16 @@ TEST_F(SolutionReplayTest, AHintCostsOneSolutionOnceAndOnlyWhenItPlays) {
   EXPECT_EQ(game().localDB->GetLevelStats(game().level->id)->solution_unlocked, 1);
 }
 
+// A link opens a level that has no progress yet.
+TEST_F(SolutionReplayTest, AHintBoughtOnALevelNeverPlayedStaysBoughtOnEveryRoadBack) {
+  const std::string open = "link scoopwell://play?level_id=1005\nwait 1\n";
+  Drive(open + "tap solution\nexpect solutions = 1");
+  for (const std::string& road : {std::string("tap restart\n"), open, "relaunch\n" + open}) {
+    Drive(road + "wait 1\ntap solution\nexpect solutions = 1");
+    EXPECT_TRUE(control().isPlayingSolution) << road;
+  }
+}
+
 TEST_F(SolutionReplayTest, OnlyTheShownStrokeDigsAndTheBoardWaitsForItsEnd) {
   RecordTwoStrokes();
   Drive("tap solution\nwait 1.5");
