@@ -5,7 +5,8 @@
 #   2. its strokes, played as touches, win it;
 #   3. they still win at least 4 of 5 times with each point moved by up to 0.3 units;
 #   4. its stored solution wins, traced as a hint and under autoplay;
-#   5. when it is marked medium or harder, digging straight from each ball to its cup does not.
+#   5. when it is marked medium or harder, digging straight from each ball to its cup, or from
+#      each cup to its ball, does not.
 # A level that is no puzzle, such as the scratch card, only has to open and stand still.
 # A basketball level is proven by strokes that beat its score before the clock ends the game.
 database=$(realpath "$2")
@@ -105,15 +106,21 @@ END
 echo "its stored solution wins, traced and under autoplay"
 
 if ((difficulty >= 2)); then
-  straight=$(sqlite3 "$database" "SELECT 'dig ' || json_extract(ball.value, '$.startPos.x') || ',' ||
-      json_extract(ball.value, '$.startPos.y') || ' ' || json_extract(ball.value, '$.basketPos.x') ||
-      ',' || json_extract(ball.value, '$.basketPos.y')
-    FROM Level, json_each(leveldata, '$.ballItems') AS ball WHERE Level.id = $id")
-  drive <<END || fail "digging straight from each ball to its cup wins: $(cat drive.log)"
+  # A finger may start at either end: dug from the cup up, the way is open before the ball falls.
+  straight() {
+    sqlite3 "$database" "SELECT 'dig ' || json_extract(ball.value, '$.$1.x') || ',' ||
+        json_extract(ball.value, '$.$1.y') || ' ' || json_extract(ball.value, '$.$2.x') || ',' ||
+        json_extract(ball.value, '$.$2.y')
+      FROM Level, json_each(leveldata, '$.ballItems') AS ball WHERE Level.id = $id"
+  }
+  for way in "startPos basketPos from each ball to its cup" "basketPos startPos from each cup to its ball"; do
+    read -r from to words <<<"$way"
+    drive <<END || fail "digging straight $words wins: $(cat drive.log)"
 $prelude
-$straight
+$(straight "$from" "$to")
 wait 20
 expect screen != levelCompletedView
 END
-  echo "digging straight from each ball to its cup does not win"
+    echo "digging straight $words does not win"
+  done
 fi

@@ -1,7 +1,7 @@
 // Posts to the game server. A post returns at once and lives as a node of the scene, so the reply
 // to one that was made before a reload is dropped. Callbacks come on the main thread, never from
-// inside `Post`. There is no retry and no time-out. With no server set, every post fails without
-// touching the network.
+// inside `Post`. There is no retry, and a post that hears nothing for a minute fails (see `Http`).
+// With no server set, every post fails without touching the network.
 #pragma once
 
 #include <functional>

@@ -23,7 +23,8 @@ class LevelCellScript : public Component {
   void ShowNow();
   void HideNow();
 
-  // With the left Alt key held, it unlocks, solves or locks the level instead of starting it.
+  // In a development run, with the left Alt key held, it unlocks, solves or locks the level instead
+  // of starting it.
   void LevelCellButtonTapped();
 
   int level_id = 0;
