@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include "core/game_globals.h"
+#include "core/game_manager.h"
 #include "data/local_db.h"
 #include "data/player_data.h"
 #include "platform/base/device.h"
@@ -272,7 +273,30 @@ TEST_F(WorldTest, AltTapsChangeProgressOnlyInADevelopmentRun) {
     options.settings.development = development;
     StartWith({{.id = 1, .levels = 8}});
     Drive("key LeftAlt down\ntap \"level 1003\"\nkey LeftAlt up");
-    EXPECT_EQ(StatesOf(0)[2], development ? Unlocked : Locked);
+    const std::optional<LevelStats> stats = db().GetLevelStats(1003);
+    EXPECT_EQ(stats && stats->unlocked, development);
+  }
+}
+
+TEST_F(WorldTest, EveryLevelIsOpenToPlayInADevelopmentRunOrWhenAllAreUnlocked) {
+  const struct {
+    bool development, allUnlocked;
+    LevelButtonState third;
+  } cases[] = {{false, false, Locked}, {true, false, Unlocked}, {false, true, Unlocked}};
+  for (const auto& [development, allUnlocked, third] : cases) {
+    SCOPED_TRACE(development ? "a development run" : allUnlocked ? "all unlocked" : "a player");
+    options.settings.development = development;
+    StartWith({{.id = 1, .levels = 4}, {.id = 2, .stagedata = NeedsVersion("9.0")}}, 1001);
+    GameManager::instance->allLevelsUnlocked = allUnlocked;
+    StartView::instance->ShowCurrent();
+    EXPECT_THAT(StatesOf(0), ElementsAre(Solved, Unlocked, third, third));
+    EXPECT_EQ(sections()[1]->stage.NeedToUpdateAppVersion(), !allUnlocked);
+
+    Drive("wait 4\ntap \"level 1003\"\nwait 0.5");
+    EXPECT_EQ(PlayerData::level_id(), third == Unlocked ? 1003 : 1001);
+    // Only what is shown is open: the player's own progress is as it was.
+    const std::optional<LevelStats> last = db().GetLevelStats(1003 + 1);
+    EXPECT_FALSE(last && last->unlocked);
   }
 }
 
