@@ -9,6 +9,8 @@
 #include "platform/scene/node.h"
 #include "platform/services/notifications.h"
 #include "platform/storage/database.h"
+#include "platform/ui/image.h"
+#include "screens/start/stage_banner.h"
 #include "screens/start/start_view.h"
 #include "screens/start/world_scroll.h"
 #include "screens/world/chest_script.h"
@@ -228,6 +230,25 @@ TEST_F(WorldTest, AStageThatNeedsANewerAppSaysSoOnceItsDateHasCome) {
       "in App Store.\"\ntap update");
   EXPECT_THAT(Device::Get().openedUrls(), ElementsAre(GameGlobals::playStoreUrl));
   EXPECT_TRUE(second);
+}
+
+TEST_F(WorldTest, AnOpenSectionTakesUpItsThemesColoursAgainWhenTheViewComesToIt) {
+  StartWith({{.id = 1}, {.id = 2}, {.id = 3}}, 2001);
+  constexpr Color kNewFog = Color::Hex(0x336699);
+  const struct {
+    int index;
+    bool open;
+  } cases[] = {{0, true}, {2, false}, {1, true}};
+  for (const auto& [index, open] : cases) {
+    NewStageScript& section = *sections()[index];
+    const Color before = section.fogColor;
+    section.theme.fogColor = kNewFog;
+    LookAt(index);
+    EXPECT_EQ(section.fogColor, open ? kNewFog : before) << index;
+  }
+  // The view rests in the middle of the first section, so its fog alone is seen.
+  LookAt(0);
+  EXPECT_EQ(StartView::instance->banner->fogImage->color, kNewFog);
 }
 
 TEST_F(WorldTest, OddContentLeavesAWorkingScreen) {
