@@ -50,6 +50,10 @@ GameManager::~GameManager() = default;
 
 bool GameManager::IsChinaApp() { return HexfoldKit::Get().isRegionalEdition(); }
 
+bool GameManager::AllLevelsOpen() {
+  return Device::Get().isDevelopment() || (instance && instance->allLevelsUnlocked);
+}
+
 void GameManager::OnCreate() {
   if (instance) {
     SetEnabled(false);

@@ -60,6 +60,9 @@ class GameManager : public Component {
   ~GameManager() override;
 
   static bool IsChinaApp();
+  // Every level button and cell is open and can be played: with `allLevelsUnlocked`, and in a
+  // development run. The player's progress stays as it is.
+  static bool AllLevelsOpen();
   void SyncAllData();
   void CheckCountry() { freeSolutionsRV = IsChinaApp(); }
 
@@ -172,6 +175,8 @@ class GameManager : public Component {
   Ref<ParticleEmitter> levelParty;
   // Balls survive a clean-up and a rebuild.
   bool keepBallsInCreativeLevel = false;
+  // For trying levels out: every level counts as open, and no stage asks for a newer app.
+  bool allLevelsUnlocked = false;
 
   // --- For the life of the scene
 

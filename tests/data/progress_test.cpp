@@ -40,6 +40,27 @@ TEST_F(ProgressTest, OnlyTheFirstSolveOfALiveLevelScoresAndItStopsTheCounters) {
   EXPECT_TRUE(db->IsStageLocked(5));
 }
 
+TEST_F(ProgressTest, TheScoreCountsTheSolvedLevelsThroughEveryLock) {
+  AddLevel(9, 5, 3, LevelState::InReview);
+  db->DidSolveLevel(501);
+  db->DidSolveLevel(502);
+  db->DidSolveLevel(9);
+  db->UnlockLevel(601);
+  ASSERT_EQ(PlayerData::score(), 2);
+  struct Case {
+    int level_id;
+    int score;
+  };
+  // Each lock in turn: a solved level twice, an open one, one never reached, one not live.
+  for (const auto& [level_id, score] :
+       {Case{501, 1}, Case{501, 1}, Case{601, 1}, Case{701, 1}, Case{9, 1}, Case{502, 0}}) {
+    db->LockLevel(level_id);
+    EXPECT_EQ(PlayerData::score(), score) << "after locking " << level_id;
+    EXPECT_FALSE(db->GetLevelStats(level_id)->unlocked);
+  }
+  EXPECT_EQ(PlayerData::score(), db->GetNumberOfSolvedLevels(-1));
+}
+
 TEST_F(ProgressTest, AMinigameKeepsItsBestScoreUntilReset) {
   struct Round {
     int score;

@@ -214,6 +214,24 @@ TEST_F(PickersTest, AltTapsUnlockSolveAndLockALevelOnlyInADevelopmentRun) {
   }
 }
 
+TEST_F(PickersTest, EveryCellIsOpenToPlayInADevelopmentRunOrWhenAllAreUnlocked) {
+  AddStages(3);
+  AddStage({.id = 2, .stagedata = ReleasedOn("2030-01-01 00:00:00")});
+  for (const auto& [development, allUnlocked] :
+       {std::pair{false, false}, {true, false}, {false, true}}) {
+    const bool open = development || allUnlocked;
+    options.settings.development = development;
+    Launch();
+    GameManager::instance->allLevelsUnlocked = allUnlocked;
+    UIManager::StateDidChange(GameState::stageView);
+    // Nor does the pager end at a stage that is still to come.
+    EXPECT_EQ(picker().pageCount(), allUnlocked ? 3 : 2);
+    Tap(Cell(1, 3));
+    EXPECT_EQ(UIManager::state, open ? GameState::gameView : GameState::stageView) << open;
+    EXPECT_EQ(PlayerData::level_id(), open ? TestLevelID(1, 3) : TestLevelID(1, 1));
+  }
+}
+
 TEST_F(PickersTest, TheInsanePickerPagesAndPlaysItsOwnPath) {
   AddStages(1);
   AddStage({.id = 50, .picker = kInsane});

@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include "core/game_globals.h"
+#include "core/game_manager.h"
 #include "data/local_db.h"
 #include "data/player_data.h"
 #include "platform/base/device.h"
@@ -8,6 +9,8 @@
 #include "platform/scene/node.h"
 #include "platform/services/notifications.h"
 #include "platform/storage/database.h"
+#include "platform/ui/image.h"
+#include "screens/start/stage_banner.h"
 #include "screens/start/start_view.h"
 #include "screens/start/world_scroll.h"
 #include "screens/world/chest_script.h"
@@ -229,6 +232,25 @@ TEST_F(WorldTest, AStageThatNeedsANewerAppSaysSoOnceItsDateHasCome) {
   EXPECT_TRUE(second);
 }
 
+TEST_F(WorldTest, AnOpenSectionTakesUpItsThemesColoursAgainWhenTheViewComesToIt) {
+  StartWith({{.id = 1}, {.id = 2}, {.id = 3}}, 2001);
+  constexpr Color kNewFog = Color::Hex(0x336699);
+  const struct {
+    int index;
+    bool open;
+  } cases[] = {{0, true}, {2, false}, {1, true}};
+  for (const auto& [index, open] : cases) {
+    NewStageScript& section = *sections()[index];
+    const Color before = section.fogColor;
+    section.theme.fogColor = kNewFog;
+    LookAt(index);
+    EXPECT_EQ(section.fogColor, open ? kNewFog : before) << index;
+  }
+  // The view rests in the middle of the first section, so its fog alone is seen.
+  LookAt(0);
+  EXPECT_EQ(StartView::instance->banner->fogImage->color, kNewFog);
+}
+
 TEST_F(WorldTest, OddContentLeavesAWorkingScreen) {
   const struct {
     const char* what;
@@ -272,7 +294,30 @@ TEST_F(WorldTest, AltTapsChangeProgressOnlyInADevelopmentRun) {
     options.settings.development = development;
     StartWith({{.id = 1, .levels = 8}});
     Drive("key LeftAlt down\ntap \"level 1003\"\nkey LeftAlt up");
-    EXPECT_EQ(StatesOf(0)[2], development ? Unlocked : Locked);
+    const std::optional<LevelStats> stats = db().GetLevelStats(1003);
+    EXPECT_EQ(stats && stats->unlocked, development);
+  }
+}
+
+TEST_F(WorldTest, EveryLevelIsOpenToPlayInADevelopmentRunOrWhenAllAreUnlocked) {
+  const struct {
+    bool development, allUnlocked;
+    LevelButtonState third;
+  } cases[] = {{false, false, Locked}, {true, false, Unlocked}, {false, true, Unlocked}};
+  for (const auto& [development, allUnlocked, third] : cases) {
+    SCOPED_TRACE(development ? "a development run" : allUnlocked ? "all unlocked" : "a player");
+    options.settings.development = development;
+    StartWith({{.id = 1, .levels = 4}, {.id = 2, .stagedata = NeedsVersion("9.0")}}, 1001);
+    GameManager::instance->allLevelsUnlocked = allUnlocked;
+    StartView::instance->ShowCurrent();
+    EXPECT_THAT(StatesOf(0), ElementsAre(Solved, Unlocked, third, third));
+    EXPECT_EQ(sections()[1]->stage.NeedToUpdateAppVersion(), !allUnlocked);
+
+    Drive("wait 4\ntap \"level 1003\"\nwait 0.5");
+    EXPECT_EQ(PlayerData::level_id(), third == Unlocked ? 1003 : 1001);
+    // Only what is shown is open: the player's own progress is as it was.
+    const std::optional<LevelStats> last = db().GetLevelStats(1003 + 1);
+    EXPECT_FALSE(last && last->unlocked);
   }
 }
 

@@ -21,6 +21,11 @@ bool CountSolve(LevelStats& stats) {
   return true;
 }
 
+// The score counts the solved levels that are live.
+bool ScoresOnSolve(const std::optional<LocalDB::Level>& level) {
+  return level && level->state == LocalDB::LevelState::Live;
+}
+
 LevelStats Locked(LevelStats stats) {
   stats.unlocked = stats.solved = stats.time_spent = stats.restarts = 0;
   return stats;
@@ -63,8 +68,11 @@ void LocalDB::UnlockLevel(int level_id) {
 
 void LocalDB::LockLevel(int level_id) {
   Log("lock level:{}", level_id);
-  PlayerData::LevelLocked();
-  StoreAndReport(Locked(GetOrCreateLevelStats(level_id)));
+  const LevelStats stats = GetOrCreateLevelStats(level_id);
+  // Only the point that its first solve gave is taken back, so that a level locked twice, or one
+  // never solved, leaves the score counting the solved levels.
+  if (stats.solved && ScoresOnSolve(GetLevelForID(level_id))) PlayerData::LevelLocked();
+  StoreAndReport(Locked(stats));
 }
 
 void LocalDB::UnlockAllLevels() {
@@ -107,7 +115,7 @@ bool LocalDB::DidSolveLevel(int level_id) {
   LevelStats stats = GetOrCreateLevelStats(level_id);
   const bool firstSolve = CountSolve(stats);
   const std::optional<Level> level = GetLevelForID(level_id);
-  if (firstSolve && level && level->state == LevelState::Live) {
+  if (firstSolve && ScoresOnSolve(level)) {
     PlayerData::LevelSolved();
     if (GetAppConfigInt("gpgs", 1) > 0) ReportScore();
   }

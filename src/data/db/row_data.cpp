@@ -64,6 +64,7 @@ int Stage::SecondsTilRelease(bool betaTesterBypassed) const {
 }
 
 bool Stage::NeedToUpdateAppVersion() const {
+  if (GameManager::instance && GameManager::instance->allLevelsUnlocked) return false;
   const Conditions conditions = ReadConditions(stagedata);
   if (!conditions.readable) LogWarning("required_app_version was not in json:{:.200}", stagedata);
   if (conditions.appVersion.empty()) return false;

@@ -4,6 +4,7 @@
 #include "editor/view/editor_view_layout.h"
 #include "platform/scene/node.h"
 #include "platform/ui/canvas.h"
+#include "rewards/cohorts/cohort_menu_layout.h"
 #include "rewards/daily/daily_layout.h"
 #include "rewards/daily/daily_reward_layout.h"
 #include "rewards/ladder/ladder_layout.h"
@@ -45,6 +46,7 @@ void BuildGameCanvas(Node& node) {
   node.AddChild("SettingsView", BuildSettingsView);
   node.AddChild("LevelMenuPages", BuildLevelMenuPages);
   node.AddChild("CreditsView", BuildCreditsView);
+  node.AddChild("CohortMenuView", BuildCohortMenuView);
   node.AddChild("ShopView", BuildShopView);
   node.AddChild("DailyRewardView", BuildDailyRewardView);
   node.AddChild("RewardPopup", BuildRewardPopup);

@@ -1,7 +1,9 @@
 #include "screens/layouts/settings_layout.h"
 
 #include "platform/ui/canvas.h"
+#include "platform/ui/controls/control.h"
 #include "platform/ui/controls/input_field.h"
+#include "rewards/cohorts/trigger_cohort_menu.h"
 #include "screens/layouts/game_layout.h"
 #include "screens/layouts/widgets.h"
 #include "screens/settings/credits_view.h"
@@ -83,6 +85,9 @@ void AddFooter(Node& panel, SettingsView& view) {
   Node& footer = AddBox(panel, "Footer", at::Size(kRowWidth - 12, 18));
   view.IDLabel = &AddLabel(footer, "", at::Fill(0, 0, 70, 0), kCaption.Aligned(Align::Left));
   view.versionLabel = &AddLabel(footer, "", at::Right({66, 18}), kCaption.Aligned(Align::Right));
+  // Testers hold a finger on the version.
+  view.versionLabel->node().Add<TouchArea>();
+  view.versionLabel->node().Add<TriggerCohortMenu>();
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include "screens/pickers/level_cell_script.h"
 
+#include "core/game_manager.h"
 #include "core/math/qb_lerp.h"
 #include "data/local_db.h"
 #include "data/player_data.h"
@@ -29,6 +30,7 @@ void LevelCellScript::Setup(int level_id, std::string title, bool unlocked, bool
 }
 
 void LevelCellScript::UpdateCell(bool unlocked, bool solved) {
+  unlocked |= GameManager::AllLevelsOpen();
   this->unlocked = unlocked;
   this->solved = solved;
   levelLabel->node().SetActive(unlocked);

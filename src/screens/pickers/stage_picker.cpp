@@ -65,9 +65,11 @@ void StagePicker2::Init() {
   Log("time to setup stage picker:{} stages:{}", taken.count(), pageCount());
 }
 
-// Up to the first that is still to come, which shows its countdown.
+// Up to the first that is still to come, which shows its countdown; all of them when every level
+// is open.
 std::vector<rows::Stage> StagePicker2::ListStages() const {
   std::vector<rows::Stage> stages = db().GetStages(picker_id);
+  if (GameManager::instance && GameManager::instance->allLevelsUnlocked) return stages;
   const auto awaited = std::ranges::find_if(
       stages, [](const rows::Stage& stage) { return stage.SecondsTilRelease(true) > 0; });
   if (awaited != stages.end()) stages.erase(awaited + 1, stages.end());

@@ -69,6 +69,8 @@ class StartView : public ViewScript {
   Ref<LevelPickerButtonScript> nextLevel;
   // Makes the next `ShowCurrent` write off the rewards passed in the current section.
   bool forceRefresh = false;
+  // While `Unlock_CR` runs.
+  bool unlocking = false;
   // Set when the player should be told about the prize ladder.
   bool showLadderPopup = false;
 

@@ -106,10 +106,13 @@ int StartView::FindCurrentDefaultStageID() {
 }
 
 Routine StartView::Unlock_CR(int stageIndex) {
+  unlocking = true;
   co_await Seconds(kUnlockPause);
   scroll->ScrollToIndex(stageIndex, false);
   co_await Seconds(kUnlockPause);
   Sections()[stageIndex]->Unlock(false);
+  scroll->UpdateScroll();
+  unlocking = false;
 }
 
 }  // namespace scoopwell

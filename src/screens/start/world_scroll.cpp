@@ -129,6 +129,11 @@ void WorldScroll::UpdateScroll() {
     index = LastIndex();
   }
   World().LookAt(posY, view->progressIndex);
+  // An open section puts its theme's colours back on as the view comes to it; one that is opening
+  // is left to its gate.
+  const bool reached = index != view->banner->lastIndex();
+  if (reached && !view->unlocking && view->IsStageUnlocked(index))
+    World().stageScripts[index]->Show();
   view->banner->Follow(index, posY);
 }
 

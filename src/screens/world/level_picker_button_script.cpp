@@ -1,5 +1,6 @@
 #include "screens/world/level_picker_button_script.h"
 
+#include "core/game_manager.h"
 #include "core/math/qb_lerp.h"
 #include "core/qb_tune.h"
 #include "data/local_db.h"
@@ -44,7 +45,7 @@ void LevelPickerButtonScript::SetupColors() {
 
 void LevelPickerButtonScript::UpdateCell(bool unlocked, bool solved, bool animated) {
   pressed = false;
-  if (unlocked) {
+  if (unlocked || GameManager::AllLevelsOpen()) {
     state = solved ? LevelButtonState::Solved : LevelButtonState::Unlocked;
     UnlockAnim(animated);
   } else {
