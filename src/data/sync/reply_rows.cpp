@@ -61,6 +61,13 @@ bool StoreStage(LocalDB& db, const Reply& entry) {
   return read.sound() && db.UpdateStage(stage);
 }
 
+// A row whose changes have not reached the server yet is the designer's work, newer than any copy
+// the server can send: only their own upload or an explicit restore replaces it.
+bool HoldsUnsentChanges(const LocalDB& db, int level_id) {
+  const std::optional<rows::Level> stored = db.GetLevelForID(level_id);
+  return stored && stored->uploaded == 0;
+}
+
 bool StoreLevel(LocalDB& db, const Reply& entry) {
   EntryReader read(entry);
   const rows::Level level{.id = read.Id("id"),
@@ -73,7 +80,12 @@ bool StoreLevel(LocalDB& db, const Reply& entry) {
                           .uploaded = 1,
                           .difficulty = read.Int("difficulty"),
                           .live_date = {}};
-  return read.sound() && db.UpdateLevel(level);
+  if (!read.sound()) return false;
+  if (HoldsUnsentChanges(db, level.id)) {
+    Log("Level {} has changes that are not uploaded; the server's copy is left aside", level.id);
+    return true;
+  }
+  return db.UpdateLevel(level);
 }
 
 bool StoreReward(LocalDB& db, const Reply& entry) {
