@@ -1,8 +1,6 @@
 #include "data/sync/reply_rows.h"
 
 #include <algorithm>
-#include <charconv>
-#include <cmath>
 
 #include "data/local_db.h"
 #include "data/server/reply.h"
@@ -10,13 +8,6 @@
 
 namespace scoopwell {
 namespace {
-
-std::optional<float> ParseFloat(std::string_view text) {
-  float value = 0;
-  const auto [end, error] = std::from_chars(text.begin(), text.end(), value);
-  if (error != std::errc() || end != text.end() || !std::isfinite(value)) return std::nullopt;
-  return value;
-}
 
 // Reads the members of one entry, and remembers whether all were of the right kind.
 class EntryReader {
@@ -31,7 +22,7 @@ class EntryReader {
   int Int(std::string_view key) { return entry_[key].isNull() ? 0 : Id(key); }
   std::string Text(std::string_view key) { return entry_[key].isNull() ? "" : Content(key); }
   float Float(std::string_view key) {
-    return entry_[key].isNull() ? 0 : Need(ParseFloat(entry_[key].Text()));
+    return entry_[key].isNull() ? 0 : Need(entry_[key].AsFloat());
   }
 
   bool sound() const { return sound_; }
