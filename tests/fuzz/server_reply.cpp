@@ -48,11 +48,13 @@ struct DataFolder {
 void ReadAll(const Reply& reply) {
   reply.Text();
   reply.Int();
+  reply.AsFloat();
   reply.ok();
   reply.hasData();
   for (const Reply& item : reply.Items()) ReadAll(item);
   if (!reply.isObject()) return;
-  for (const char* key : {"error", "status", "levels", "solutions", "userinfo", "id", "level_id"}) {
+  for (const char* key :
+       {"error", "status", "levels", "solutions", "userinfo", "id", "level_id", "avg_rating"}) {
     ReadAll(reply[key]);
   }
 }

@@ -11,9 +11,9 @@ namespace {
 
 auto Everything(const Settings& s) {
   return std::tie(s.server_url, s.secret, s.app_version, s.store_url, s.web_url,
-                  s.developer_user_ids, s.color_blind_on, s.cohort, s.regional_edition, s.tuning,
-                  s.rewarded_videos, s.interstitials, s.banners, s.privacy_consent_applies,
-                  s.game_services_id, s.game_services_name);
+                  s.developer_user_ids, s.developer_account_id, s.color_blind_on, s.cohort,
+                  s.regional_edition, s.tuning, s.rewarded_videos, s.interstitials, s.banners,
+                  s.privacy_consent_applies, s.game_services_id, s.game_services_name);
 }
 
 }  // namespace

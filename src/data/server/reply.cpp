@@ -1,5 +1,6 @@
 #include "data/server/reply.h"
 
+#include <cmath>
 #include <limits>
 #include <nlohmann/json.hpp>
 
@@ -77,6 +78,16 @@ std::optional<int> Reply::AsInt() const {
   const double number = value.get<double>();
   if (number < Limits::min() || number > Limits::max()) return std::nullopt;
   return static_cast<int>(number);
+}
+
+std::optional<float> Reply::AsFloat() const {
+  const json& value = Open(value_);
+  if (value.is_string()) return ParseFloat(value.get_ref<const std::string&>());
+  if (!value.is_number()) return std::nullopt;
+  const double number = value.get<double>();
+  using Limits = std::numeric_limits<float>;
+  if (!std::isfinite(number) || std::abs(number) > Limits::max()) return std::nullopt;
+  return static_cast<float>(number);
 }
 
 std::optional<std::string> Reply::AsText() const {

@@ -39,6 +39,8 @@ class Reply {
 
   // A number that fits an int (less its fraction), a text that holds one, or a boolean as 1 or 0.
   std::optional<int> AsInt() const;
+  // A finite number, or a text that holds one.
+  std::optional<float> AsFloat() const;
   // A text, or a number or boolean as it is written.
   std::optional<std::string> AsText() const;
   int Int(int fallback = 0) const { return AsInt().value_or(fallback); }

@@ -36,7 +36,8 @@ class ContentSync : public Referable {
   void GetLevel(int level_id, LevelCallback callback);
   // Brings the level of a deep link up to date, and opens it.
   void GetSpecificLevel(int level_id);
-  // Brings the stored row of a level up to date with the server's, even a draft's.
+  // Brings the stored row of a level up to date with the server's, even a draft's, as long as the
+  // designer has no changes of it that are not uploaded yet.
   void ReloadLevel(int level_id);
 
   // --- designer_syncs.cpp. Each tells the designer menu when its list has changed.

@@ -1,8 +1,6 @@
 #include "data/sync/reply_rows.h"
 
 #include <algorithm>
-#include <charconv>
-#include <cmath>
 
 #include "data/local_db.h"
 #include "data/server/reply.h"
@@ -10,13 +8,6 @@
 
 namespace scoopwell {
 namespace {
-
-std::optional<float> ParseFloat(std::string_view text) {
-  float value = 0;
-  const auto [end, error] = std::from_chars(text.begin(), text.end(), value);
-  if (error != std::errc() || end != text.end() || !std::isfinite(value)) return std::nullopt;
-  return value;
-}
 
 // Reads the members of one entry, and remembers whether all were of the right kind.
 class EntryReader {
@@ -31,7 +22,7 @@ class EntryReader {
   int Int(std::string_view key) { return entry_[key].isNull() ? 0 : Id(key); }
   std::string Text(std::string_view key) { return entry_[key].isNull() ? "" : Content(key); }
   float Float(std::string_view key) {
-    return entry_[key].isNull() ? 0 : Need(ParseFloat(entry_[key].Text()));
+    return entry_[key].isNull() ? 0 : Need(entry_[key].AsFloat());
   }
 
   bool sound() const { return sound_; }
@@ -61,6 +52,13 @@ bool StoreStage(LocalDB& db, const Reply& entry) {
   return read.sound() && db.UpdateStage(stage);
 }
 
+// A row whose changes have not reached the server yet is the designer's work, newer than any copy
+// the server can send: only their own upload or an explicit restore replaces it.
+bool HoldsUnsentChanges(const LocalDB& db, int level_id) {
+  const std::optional<rows::Level> stored = db.GetLevelForID(level_id);
+  return stored && stored->uploaded == 0;
+}
+
 bool StoreLevel(LocalDB& db, const Reply& entry) {
   EntryReader read(entry);
   const rows::Level level{.id = read.Id("id"),
@@ -73,7 +71,12 @@ bool StoreLevel(LocalDB& db, const Reply& entry) {
                           .uploaded = 1,
                           .difficulty = read.Int("difficulty"),
                           .live_date = {}};
-  return read.sound() && db.UpdateLevel(level);
+  if (!read.sound()) return false;
+  if (HoldsUnsentChanges(db, level.id)) {
+    Log("Level {} has changes that are not uploaded; the server's copy is left aside", level.id);
+    return true;
+  }
+  return db.UpdateLevel(level);
 }
 
 bool StoreReward(LocalDB& db, const Reply& entry) {

@@ -8,6 +8,7 @@ class LocalDB;
 class Reply;
 
 bool StoreStages(LocalDB& db, const Reply& stages);
+// Leaves alone a stored level whose changes are not uploaded yet.
 bool StoreLevels(LocalDB& db, const Reply& levels);
 bool StoreSolutions(LocalDB& db, const Reply& solutions);
 // These two take the place of all that their table holds.

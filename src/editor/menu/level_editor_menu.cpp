@@ -31,8 +31,7 @@ namespace {
 
 constexpr std::string_view kDisclaimerKey = "accepted_disclaimer";
 constexpr char kWindowTitle[] = "Level Menu###LevelMenu";
-// The designer who may reach back furthest when syncing their levels.
-constexpr int kDeveloperAccount = 1;
+// How far back a sign-in syncs the levels of the developer's account, and of any other designer.
 constexpr int kDeveloperSyncDays = 500;
 constexpr int kDesignerSyncDays = 20;
 // The share of the screen's width that the window takes.
@@ -209,7 +208,9 @@ void LevelEditorMenu::DidLogin(const Reply& reply, const WWWFormWithChecksum&) {
   }
   const Reply userinfo = reply["userinfo"];
   Log("Logged in as a different user, need to resync levels to get my levels");
-  const bool developer = userinfo["user_id"].Int() == kDeveloperAccount;
+  const std::string& developerAccount = Device::Get().settings().developer_account_id;
+  const bool developer =
+      !developerAccount.empty() && userinfo["user_id"].Text() == developerAccount;
   RewindCursor(kMyLevelsCursorKey, developer ? kDeveloperSyncDays : kDesignerSyncDays);
   LocalDB& db = *Game().localDB;
   db.account().DidLogin(userinfo);

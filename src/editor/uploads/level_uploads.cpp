@@ -149,9 +149,14 @@ void LevelEditor::FetchLevelFeedback() {
 
 void LevelEditor::DidFetchLevelFeedback(const Reply& reply, const WWWFormWithChecksum&) {
   if (!reply.ok()) return;
-  const float average =
-      std::stof(reply["avg_rating"].Text().empty() ? "0" : reply["avg_rating"].Text());
-  levelFeedback = std::pair(average, reply["sum_rating"].Int());
+  const std::optional<float> average = reply["avg_rating"].AsFloat();
+  const std::optional<int> count = reply["sum_rating"].AsInt();
+  // Without its numbers the reply says nothing of the ratings, and a made-up 0 would mislead.
+  if (!average || !count) {
+    LogWarning("The rating statistics came without their numbers: {}", reply.Json());
+    return;
+  }
+  levelFeedback = std::pair(*average, *count);
 }
 
 void LevelEditor::RestoreLevel(int id) {

@@ -1,6 +1,7 @@
 #include "platform/base/parse.h"
 
 #include <charconv>
+#include <cmath>
 
 namespace scoopwell {
 
@@ -26,6 +27,16 @@ std::optional<int> ParseInt(std::string_view text) {
   int number = 0;
   const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), number);
   if (error != std::errc() || end != text.data() + text.size()) return std::nullopt;
+  return number;
+}
+
+std::optional<float> ParseFloat(std::string_view text) {
+  text = Trim(text);
+  float number = 0;
+  const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), number);
+  if (error != std::errc() || end != text.data() + text.size() || !std::isfinite(number)) {
+    return std::nullopt;
+  }
   return number;
 }
 

@@ -66,6 +66,7 @@ const std::map<std::string_view, Field> kFields = {
     {"banners", &Settings::banners},
     {"cohort", &Settings::cohort},
     {"color_blind_on", &Settings::color_blind_on},
+    {"developer_account_id", &Settings::developer_account_id},
     {"developer_user_ids", &Settings::developer_user_ids},
     {"game_services_id", &Settings::game_services_id},
     {"game_services_name", &Settings::game_services_name},

@@ -28,6 +28,8 @@ struct Settings {
   // The web server of the designers' pages, such as the level editor's guide; empty for none.
   std::string web_url;
   std::vector<std::string> developer_user_ids;
+  // The designer whose sign-in syncs their levels of many months back; empty for none.
+  std::string developer_account_id;
   // Offers the colour-blind mode in the settings screen.
   std::optional<bool> color_blind_on;
 

@@ -213,11 +213,17 @@ TEST_F(PostTest, NoLogLineShowsAPasswordOrTheSecret) {
 }
 
 TEST(ReplyTest, ReadsOfTheWrongShapeGiveNothing) {
-  const Reply reply = *Reply::Parse(R"({"n":"12","big":3e10,"rows":[[1,"[x"]],"o":{"k":1}})");
+  const Reply reply = *Reply::Parse(
+      R"({"n":"12","big":3e10,"rows":[[1,"[x"]],"o":{"k":1},"f":" 2.5","huge":1e40,"w":"inf"})");
   EXPECT_EQ(reply["n"].Int(), 12);
   EXPECT_EQ(reply["rows"].Items().at(0).At(0).Text(), "1");
   EXPECT_EQ(reply["rows"].At(0).At(1).Text(), "[x");
   EXPECT_EQ(reply["big"].AsInt(), std::nullopt);
+  EXPECT_EQ(reply["f"].AsFloat(), 2.5f);
+  EXPECT_EQ(reply["big"].AsFloat(), 3e10f);
+  for (const char* key : {"huge", "w", "rows", "o", "absent"}) {
+    EXPECT_EQ(reply[key].AsFloat(), std::nullopt) << key;
+  }
   EXPECT_EQ(reply["rows"].AsText(), std::nullopt);
   EXPECT_TRUE(reply["o"].Items().empty());
   EXPECT_TRUE(reply["rows"]["k"].At(9)["deeper"].isNull());

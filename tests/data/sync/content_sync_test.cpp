@@ -7,6 +7,7 @@
 #include "platform/net/http.h"
 #include "support/scripted_server.h"
 #include "support/server_fixture.h"
+#include "support/with_replies.h"
 
 namespace scoopwell {
 namespace {
@@ -21,17 +22,6 @@ GameManager& game() { return *GameManager::instance; }
 LocalDB& db() { return *LocalDB::instance; }
 
 std::string Endpoint(const std::string& table) { return "sync_" + table + ".php"; }
-
-template <typename Fixture>
-class WithReplies : public Fixture {
- protected:
-  // Until every post has been answered.
-  void Settle() {
-    do this->Drive("wait 0.05");
-    while (Http::Get().busy());
-    this->Drive("wait 0.05");
-  }
-};
 
 class ContentSyncTest : public WithReplies<ServerFixture> {
  protected:

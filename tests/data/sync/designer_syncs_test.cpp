@@ -1,3 +1,5 @@
+#include <functional>
+
 #include "data/local_db.h"
 #include "data/sync/content_sync.h"
 #include "platform/base/log.h"
@@ -108,6 +110,48 @@ TEST_F(DesignerSyncsTest, ReloadingALevelTakesTheServersRowEvenForADraft) {
             server().QueryValue<std::string>("SELECT last_change FROM Level WHERE id = ?", kMine));
   EXPECT_EQ(Calls("wizards/get_specific_level.php").back()["last_level_change"],
             "2020-01-01 00:00:00");
+}
+
+TEST_F(DesignerSyncsTest, NoSyncReplacesALevelWhoseChangesAreNotUploaded) {
+  // A second level of mine, already uploaded, shows that each road does bring the server's copy.
+  constexpr int kSent = 100002;
+  AddServerLevel(kSent, rows::Level::kShowroomStage, false);
+  server().Execute("UPDATE Level SET creator = ?, state = ? WHERE id = ?", me_,
+                   LevelState::InReview, kSent);
+  const std::string designers = R"({"creator": "me", "ballItems": [{"x": 3}]})";
+  const std::string servers = R"({"creator": "server"})";
+  struct Road {
+    const char* name;
+    std::function<void()> sync;
+  };
+  for (const auto& [name, sync] :
+       {Road{"reload",
+             [] {
+               db().sync().ReloadLevel(kMine);
+               db().sync().ReloadLevel(kSent);
+             }},
+        Road{"my levels", [] { db().sync().SyncMyLevels(); }},
+        Road{"showroom", [] { db().sync().SyncShowroom(); }},
+        Road{"editor's levels", [] { db().sync().SyncLevels(rows::kNeverSynced); }}}) {
+    for (const int level : {kMine, kSent}) {
+      ASSERT_TRUE(db().UpdateLevel({.id = level,
+                                    .stage_id = rows::Level::kShowroomStage,
+                                    .creator = std::stoi(me_),
+                                    .last_change = "2020-01-01 00:00:00",
+                                    .state = LevelState::InReview,
+                                    .leveldata = "{}",
+                                    .uploaded = 1}));
+      server().Execute("UPDATE Level SET leveldata = ? WHERE id = ?", servers, level);
+    }
+    db().UpdateLevelData(kMine, designers, 0);
+    sync();
+    Settle();
+    EXPECT_EQ(db().GetLevelForID(kSent)->leveldata, servers) << name;
+    const std::optional<LocalDB::Level> kept = db().GetLevelForID(kMine);
+    ASSERT_TRUE(kept);
+    EXPECT_EQ(kept->leveldata, designers) << name;
+    EXPECT_EQ(kept->uploaded, 0) << name;
+  }
 }
 
 TEST_F(DesignerSyncsTest, ACompressedSolutionIsTakenOnlyFromTheLevelsDesignerOrAnAdministrator) {
