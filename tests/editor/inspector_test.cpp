@@ -302,6 +302,34 @@ TEST_F(InspectorTest, AKindsTogglesTurnItIntoItsTwinAndCutItsHole) {
   }
 }
 
+TEST_F(InspectorTest, UniformScaleGivesABoxTheGoldenWidthAndBackWhetherNewOrStored) {
+  OpenLevel();
+  struct Case {
+    bool fromPalette;
+    float height;
+  };
+  for (auto [fromPalette, height] : {Case{true, 6}, Case{false, 4}}) {
+    std::shared_ptr<Obstacle> box;
+    if (fromPalette) {
+      // A new box has no height of its own: it reads its width.
+      Drive("tap \"Add obstacle\"\nawait Box 2\ntap Box\nwait 0.1");
+      box = game().levelData->obstacles.back();
+    } else {
+      Obstacle stored;
+      stored.type = ObstacleType::Box;
+      stored.length = 4;
+      stored.SetHeight(4);
+      box = Select(stored);
+    }
+    ASSERT_EQ(box->type, ObstacleType::Box);
+    Drive("await \"Uniform Scale\" 2\ntap \"Uniform Scale\"\nwait 0.1");
+    EXPECT_FLOAT_EQ(box->length, height * 1.618034f) << height;
+    EXPECT_FLOAT_EQ(box->height(), height);
+    Drive("tap \"Uniform Scale\"\nwait 0.1");
+    EXPECT_EQ(std::pair(box->length, box->height()), std::pair(height, height));
+  }
+}
+
 TEST_F(InspectorTest, ACutHoleTurnsRoundOrLongAndKeepsItsSlotWithoutAHeight) {
   OpenLevel();
   Obstacle hole;
