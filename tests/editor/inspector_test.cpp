@@ -16,6 +16,8 @@
 #include "platform/ui/immediate/immediate_gui.h"
 #include "platform/ui/rect_transform.h"
 #include "platform/ui/ui.h"
+#include "play/elements/water/water_box_script.h"
+#include "play/elements/water/water_drop_script.h"
 #include "screens/ui_manager.h"
 #include "support/editor_levels.h"
 #include "support/game_fixture.h"
@@ -328,6 +330,28 @@ TEST_F(InspectorTest, UniformScaleGivesABoxTheGoldenWidthAndBackWhetherNewOrStor
     Drive("tap \"Uniform Scale\"\nwait 0.1");
     EXPECT_EQ(std::pair(box->length, box->height()), std::pair(height, height));
   }
+}
+
+TEST_F(InspectorTest, PausedWaterShowsItsMiddleAmongItsDropsAndItsSurfaceAbove) {
+  OpenLevel();
+  Obstacle water;
+  water.type = ObstacleType::WaterBox;
+  water.pos = {8, 36};
+  water.length = 6;
+  water.SetHeight(3);
+  Select(water);
+  Drive("wait 0.5");
+  Node& node = game().obstaclesParent->child(0);
+  const auto* box = node.Get<WaterBoxScript>();
+  ASSERT_NE(box, nullptr);
+  Vec2 sum{0, 0};
+  const auto drops = node.GetAllInChildren<WaterDropScript>();
+  ASSERT_FALSE(drops.empty());
+  for (const WaterDropScript* drop : drops) sum += XY(drop->node().position());
+  const Vec2 middle = sum / float(drops.size());
+  EXPECT_NEAR(glm::distance(XY(box->massCenter), middle), 0, 0.01f);
+  EXPECT_NEAR(box->surfaceCenter.x, middle.x, 0.01f);
+  EXPECT_GT(box->surfaceCenter.y, middle.y);
 }
 
 TEST_F(InspectorTest, ACutHoleTurnsRoundOrLongAndKeepsItsSlotWithoutAHeight) {

@@ -46,7 +46,16 @@ void WaterBoxScript::Setup(float width, float height, bool paused, WaterType typ
       if (paused) drop.Pause();
     }
   }
-  surfaceCenter = node().ToWorld({width / 2, height, 0});
+  // Where the drops stand until they report, the middle of them all and of the top row: paused
+  // water, as in the editor, never does.
+  if (columns > 0 && topRow >= 0) {
+    const float middle = (columns - 1) * kDropSize / 2;
+    massCenter = node().ToWorld({middle, topRow * kDropSize / 2, 0});
+    surfaceCenter = node().ToWorld({middle, topRow * kDropSize, 0});
+  } else {
+    massCenter = node().position();
+    surfaceCenter = node().ToWorld({width / 2, height, 0});
+  }
 }
 
 void WaterBoxScript::CleanUp() {
@@ -56,17 +65,21 @@ void WaterBoxScript::CleanUp() {
 
 void WaterBoxScript::WaterdropUpdated(Vec3 position, bool atSurface) {
   waterDropPositionSum_ += position;
+  ++reportedDrops_;
   if (!atSurface) return;
   surfacePositionSum_ += position;
   ++numberOfSurfaceDrops_;
 }
 
 void WaterBoxScript::OnStep() {
-  if (numberOfWaterDrops > 0) massCenter = waterDropPositionSum_ / float(numberOfWaterDrops);
-  // Water that is paused, or fills its cave to the roof, keeps the surface it had.
+  // Water that is paused keeps its middle, and water that fills its cave to the roof, or is
+  // paused, the surface it had.
+  if (numberOfWaterDrops > 0 && reportedDrops_ > 0) {
+    massCenter = waterDropPositionSum_ / float(numberOfWaterDrops);
+  }
   if (numberOfSurfaceDrops_ > 0) surfaceCenter = surfacePositionSum_ / float(numberOfSurfaceDrops_);
   waterDropPositionSum_ = surfacePositionSum_ = {};
-  numberOfSurfaceDrops_ = 0;
+  numberOfSurfaceDrops_ = reportedDrops_ = 0;
   FindNeighbours();
 }
 
