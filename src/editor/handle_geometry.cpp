@@ -181,6 +181,8 @@ Vec2 SnapPosition(Vec2 point, bool grid, bool shift) {
 }
 
 bool DragKnob(Obstacle& o, KnobGrab& grab, Vec2 board, float seconds, bool grid, bool shift) {
+  if (!grab.moved && board == grab.grabbedAt) return false;
+  grab.moved = true;
   const bool snap = grid || shift;
   const Obstacle& start = grab.start;
   const Vec2 anchor = HandleAnchor(start);

@@ -60,10 +60,15 @@ struct KnobGrab {
   Obstacle start;
   float seconds = 0;
   bool passed = false;
+  // The pointer has left the spot where it pressed the knob.
+  bool moved = false;
+  // The press took a copy of the obstacle along, which the release stores whatever the drag did.
+  bool copied = false;
 };
 
 // Changes the record as the knob, dragged to `board` after `seconds`, says; true when the record
-// changed. `snap` is the grid or Shift, `shift` Shift alone (points snap like positions).
+// changed. `snap` is the grid or Shift, `shift` Shift alone (points snap like positions). A knob
+// that is pressed and let go where it was pressed changes nothing, not even by snapping.
 bool DragKnob(Obstacle& obstacle, KnobGrab& grab, Vec2 board, float seconds, bool grid, bool shift);
 
 // The outline dots of an outline kind, on the board; empty for every other kind.

@@ -71,6 +71,9 @@ Vec2 Turned(Vec2 v, float degrees) {
 
 ImVec2 Im(Vec2 v) { return {v.x, v.y}; }
 
+// Whether two records are alike once the sizes that a kind takes by default are spelled out.
+bool SameSizes(const Obstacle& a, const Obstacle& b) { return a.Duplicate() == b.Duplicate(); }
+
 }  // namespace
 
 Vec2 LevelEditor::BoardToUnits(Vec2 board) const {
@@ -176,8 +179,11 @@ void LevelEditor::DrawObstacleKnobs() {
     const Obstacle& o = *selectedObstacle;
     const Vec2 half = GrowsFromCorner(o.type) ? Vec2(o.length, o.height()) / 2.f : Vec2(0, 0);
     if (DragHandle(role, point, at, HandleAnchor(o) + Turned(half, o.rotation), name)) {
-      if (ImGui::IsItemActivated() && input.IsHeld(Key::LeftAlt)) DuplicateForDrag(o);
-      if (ImGui::IsItemActivated()) knobGrab_.start = *selectedObstacle;
+      if (ImGui::IsItemActivated()) {
+        const bool copied = input.IsHeld(Key::LeftAlt) && DuplicateForDrag(o);
+        knobGrab_.start = *selectedObstacle;
+        knobGrab_.copied = copied;
+      }
       changed |= DragKnob(*selectedObstacle, knobGrab_, PointerOnBoard(), Time::Get().unscaledNow(),
                           grid, shift);
     }
@@ -225,7 +231,8 @@ void LevelEditor::DrawObstacleKnobs() {
       knob(Knob::Point, i, local(o.path[i]), "point " + std::to_string(i + 1));
     }
   }
-  if (released) {
+  // A knob pressed and let go without a change leaves the level as it was stored.
+  if (released && (knobGrab_.copied || !SameSizes(*selectedObstacle, knobGrab_.start))) {
     UpdateScene(true, true);
   } else if (changed) {
     UpdateScene(false, false);
@@ -249,7 +256,9 @@ void LevelEditor::DrawBallKnob(BallItem& ball) {
       UpdateScene(false, false);
     }
   }
-  if (ImGui::IsItemDeactivated()) UpdateScene(true, true);
+  if (ImGui::IsItemDeactivated() && ball.radius != knobGrab_.start.ballRadius()) {
+    UpdateScene(true, true);
+  }
 }
 
 // The pivot of a polygon on the move, the warning over an object that overlaps another, and the

@@ -255,6 +255,48 @@ TEST_F(LevelEditorTest, KnobsTurnResizeAndReshapeTheSelectedObstacle) {
   EXPECT_EQ(StoredLevel().obstacles.at(0)->path.size(), ground->path.size());
 }
 
+TEST_F(LevelEditorTest, AKnobTappedWithoutMovingLeavesTheLevelAsStored) {
+  OpenLevel();
+  struct Case {
+    ObstacleType type;
+    std::string_view knob;
+  };
+  for (auto [type, knob] :
+       {Case{ObstacleType::Wall, "handle width"}, Case{ObstacleType::Wall, "handle rotate"},
+        Case{ObstacleType::Box, "handle height"},
+        // Its size of 2.1 is off the grid's half units.
+        Case{ObstacleType::StoneBall, "handle scale"}, Case{ObstacleType::Rock, "point 1"}}) {
+    auto record = std::make_shared<Obstacle>();
+    record->type = type;
+    record->length = 7.3f;
+    record->SetHeight(type == ObstacleType::Box ? 3.3f : 0);
+    record->pos = {20, 40};
+    record->path = record->GetDefaultPath();
+    game().levelData->obstacles = {record};
+    editor().selectedObstacle = record;
+    editor().UpdateScene(false, false);
+    Drive("wait 0.1");
+    editor().WriteLevel();
+    game().level->uploaded = 1;
+    const Obstacle before = *record;
+    Drive(fmt::format("await \"{0}\" 2\ntap \"{0}\"\nwait 0.2", knob));
+    EXPECT_EQ(*record, before) << knob << " of a " << NameOf(type);
+    EXPECT_EQ(game().level->uploaded, 1) << knob << " of a " << NameOf(type);
+  }
+  // The same knob dragged away is a change.
+  const auto controls = Ui::Get().Controls();
+  const auto point = std::ranges::find(controls, "point 1", &ControlInfo::name);
+  ASSERT_NE(point, controls.end());
+  Input& input = Input::Get();
+  input.ReportTouch(0, TouchPhase::Began, point->position);
+  Drive("wait 0.05");
+  input.ReportTouch(0, TouchPhase::Moved, point->position + Vec2(40, 0));
+  Drive("wait 0.05");
+  input.ReportTouch(0, TouchPhase::Ended, point->position + Vec2(40, 0));
+  Drive("wait 0.2");
+  EXPECT_EQ(game().level->uploaded, 0);
+}
+
 TEST_F(LevelEditorTest, ABallBeingDraggedShowsInFrontOfTheSandUnderTheFinger) {
   OpenLevel();
   const auto pixels = [](Vec3 world) { return XY(Camera::main()->WorldToScreen(world)); };
