@@ -140,8 +140,15 @@ void LevelEditor::GrabOnBoard(Vec2 board) {
   const LayerMask layers = MaskOf(LayerNumber::Drag, LayerNumber::Ball, LayerNumber::BasketBall,
                                   LayerNumber::Obstacle, LayerNumber::Basket);
   drag_ = {};
+  // What lies under the finger first; then the handle it pressed, which is all that some objects
+  // can be picked by.
+  std::vector<Node*> pressed;
   for (Collider* collider : Physics::Get().OverlapCircle(board, kPickRadius, layers)) {
-    Node& node = collider->node();
+    pressed.push_back(&collider->node());
+  }
+  if (Node* handle = HandleUnder(board)) pressed.push_back(handle);
+  for (Node* under : pressed) {
+    Node& node = *under;
     if (auto* ball = node.GetInParents<BallScript>(); ball && ball->ballItem) {
       drag_ = {.ball = ball->ballItem, .node = &ball->node(), .from = ball->ballItem->startPos};
     } else if (auto* cup = node.GetInParents<BasketScript>(); cup && cup->ballItem) {

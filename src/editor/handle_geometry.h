@@ -37,6 +37,17 @@ bool IsSweptKind(ObstacleType type);
 EditorHandleType HandleTypeOf(const Obstacle& obstacle);
 KnobSet KnobsOf(EditorHandleType type);
 
+// The area that an object's handle answers to, around its middle and on its own axes: a width
+// and a height, a corner radius, and a lift along the up axis. A width of 0 makes it a circle of
+// that radius; all 0, only the knob on its position.
+using HandleArea = Vec4;
+HandleArea HandleAreaOf(const Obstacle& obstacle);
+// A pink ball's handle hugs it, as its size is the designer's; the others are all alike.
+HandleArea BallHandleArea(bool pink, float radius);
+HandleArea CupHandleArea();
+// Whether a point, relative to the handle's middle on its axes, lies in the area.
+bool InHandleArea(const HandleArea& area, Vec2 local);
+
 // A water box grows from its lower left corner, the other sized kinds from their middle.
 bool GrowsFromCorner(ObstacleType type);
 

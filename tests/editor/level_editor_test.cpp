@@ -1,5 +1,7 @@
 #include "editor/level_editor.h"
 
+#include <optional>
+
 #include "core/camera/camera_script.h"
 #include "core/game_globals.h"
 #include "core/game_manager.h"
@@ -377,6 +379,59 @@ TEST_F(LevelEditorTest, AltDragsAwayACopyAndControlMovesOnlyAPolygonsOrigin) {
   EXPECT_EQ(rock->pos, Vec2(30, 43));
   EXPECT_EQ(corners(*rock), outline) << "the rock stays where it was";
   EXPECT_EQ(StoredLevel().obstacles.at(1)->pos, Vec2(30, 43));
+}
+
+TEST_F(LevelEditorTest, EveryObjectCarriesAHandleThatPicksItAndDragsIt) {
+  OpenLevel();
+  const auto at = [](std::string_view name) -> std::optional<Vec2> {
+    const auto controls = Ui::Get().Controls();
+    const auto found = std::ranges::find(controls, name, &ControlInfo::name);
+    if (found == controls.end()) return std::nullopt;
+    return found->position;
+  };
+  // Presses the handle and drags it that many pixels to the right.
+  const auto drag = [&](Vec2 from, float by) {
+    Input& input = Input::Get();
+    input.ReportTouch(0, TouchPhase::Began, from);
+    Drive("wait 0.05");
+    for (int step = 1; step <= 4; ++step) {
+      input.ReportTouch(0, TouchPhase::Moved, from + Vec2(by * step / 4.f, 0));
+      Drive("wait 0.02");
+    }
+    input.ReportTouch(0, TouchPhase::Ended, from + Vec2(by, 0));
+    Drive("wait 0.2");
+  };
+  // The kinds that once had none, and kinds whose handles differ in type and size.
+  for (ObstacleType type :
+       {ObstacleType::HeavyButton, ObstacleType::Logo_scoop, ObstacleType::Logo_well,
+        ObstacleType::Peg, ObstacleType::Box, ObstacleType::Cross}) {
+    auto record = std::make_shared<Obstacle>();
+    record->type = type;
+    // Between the ball and its cup, clear of the window below.
+    record->pos = {20, 38};
+    game().levelData->obstacles = {record};
+    editor().ClearSelection();
+    editor().UpdateScene(false, false);
+    Drive("wait 0.3");
+    const std::string name = "Handle " + NameOf(type);
+    for (std::string_view other : {"Handle Ball", "Handle Cup"}) {
+      EXPECT_TRUE(at(other)) << other << " beside a " << NameOf(type);
+    }
+    const std::optional<Vec2> handle = at(name);
+    ASSERT_TRUE(handle) << name;
+    drag(*handle, 80);
+    EXPECT_EQ(editor().selectedObstacle, record) << name;
+    EXPECT_GT(record->pos.x, 21) << name;
+  }
+  // A ball and a cup are picked by theirs as well.
+  ASSERT_TRUE(at("Handle Cup"));
+  drag(*at("Handle Cup"), 60);
+  ASSERT_NE(editor().selectedBasket, nullptr);
+  EXPECT_GT(editor().selectedBasket->basketPos.x, 21);
+  ASSERT_TRUE(at("Handle Ball"));
+  drag(*at("Handle Ball"), -60);
+  ASSERT_NE(editor().selectedBall, nullptr);
+  EXPECT_LT(editor().selectedBall->startPos.x, 19);
 }
 
 TEST_F(LevelEditorTest, EveryKindOpensItsInspectorAndItsKnobs) {
