@@ -215,9 +215,11 @@ void LevelEditor::DrawBoardHandles(const std::vector<BoardHandle>& handles) {
 }
 
 // Each handle is a spot that can be named; it takes no presses, which go on to the board below.
+// One under the editor's window cannot be reached there.
 void LevelEditor::NoteBoardHandles(const std::vector<BoardHandle>& handles) {
   for (const BoardHandle& handle : handles) {
     const Vec2 units = BoardToUnits(handle.knob);
+    if (Covers(ToScreen(units))) continue;
     ImGui::SetCursorScreenPos(Im(units - Vec2(kHandleRing)));
     ImGui::Dummy({2 * kHandleRing, 2 * kHandleRing});
     NoteControl(handle.name, units - Vec2(kHandleRing), units + Vec2(kHandleRing));
