@@ -140,13 +140,14 @@ void LevelEditor::GrabOnBoard(Vec2 board) {
   const LayerMask layers = MaskOf(LayerNumber::Drag, LayerNumber::Ball, LayerNumber::BasketBall,
                                   LayerNumber::Obstacle, LayerNumber::Basket);
   drag_ = {};
-  // What lies under the finger first; then the handle it pressed, which is all that some objects
-  // can be picked by.
+  // The knob that the finger pressed first, then what lies under it, then the handle whose area
+  // it is in, which is all that some objects can be picked by.
   std::vector<Node*> pressed;
+  if (Node* knob = HandleUnder(board, /*knobOnly=*/true)) pressed.push_back(knob);
   for (Collider* collider : Physics::Get().OverlapCircle(board, kPickRadius, layers)) {
     pressed.push_back(&collider->node());
   }
-  if (Node* handle = HandleUnder(board)) pressed.push_back(handle);
+  if (Node* handle = HandleUnder(board, /*knobOnly=*/false)) pressed.push_back(handle);
   for (Node* under : pressed) {
     Node& node = *under;
     if (auto* ball = node.GetInParents<BallScript>(); ball && ball->ballItem) {

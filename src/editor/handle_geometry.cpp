@@ -206,7 +206,8 @@ HandleArea HandleAreaOf(const Obstacle& o) {
     case StoneBox:
       return {o.length, o.length, 0, 0};
     case ArcWall:
-      return {0, 0, o.radius, 0};
+      // Its circle is mostly the sand inside the arc: it is picked by its arc or its knob.
+      return {0, 0, 0, 0};
     case Balloon:
       return {0, 0, 1.4f * o.ballRadius(), 0};
     case Belt:

@@ -160,14 +160,15 @@ std::vector<LevelEditor::BoardHandle> LevelEditor::BoardHandles() const {
   return found;
 }
 
-Node* LevelEditor::HandleUnder(Vec2 board) const {
+Node* LevelEditor::HandleUnder(Vec2 board, bool knobOnly) const {
   Node* nearest = nullptr;
   float shortest = 0;
   const Vec2 pressed = BoardToUnits(board);
   for (const BoardHandle& handle : BoardHandles()) {
     const float distance = glm::distance(BoardToUnits(handle.knob), pressed);
     const bool onKnob = distance <= kHandleRing;
-    if (!onKnob && !InHandleArea(handle.area, Turned(board - handle.middle, -handle.rotation))) {
+    if (!onKnob &&
+        (knobOnly || !InHandleArea(handle.area, Turned(board - handle.middle, -handle.rotation)))) {
       continue;
     }
     if (!nearest || distance < shortest) {

@@ -217,8 +217,9 @@ class LevelEditor : public ImmediateGui {
   };
   // One for every obstacle, ball and cup that the board has made.
   std::vector<BoardHandle> BoardHandles() const;
-  // The object whose handle is under that point of the board, the nearest one where several are.
-  Node* HandleUnder(Vec2 board) const;
+  // The object whose handle is under that point of the board, the nearest one where several are;
+  // or whose knob alone is.
+  Node* HandleUnder(Vec2 board, bool knobOnly) const;
   void DrawBoardHandles(const std::vector<BoardHandle>& handles);
   void NoteBoardHandles(const std::vector<BoardHandle>& handles);
   void DrawWaterCentres();

@@ -423,6 +423,20 @@ TEST_F(LevelEditorTest, EveryObjectCarriesAHandleThatPicksItAndDragsIt) {
     EXPECT_EQ(editor().selectedObstacle, record) << name;
     EXPECT_GT(record->pos.x, 21) << name;
   }
+  // A knob picks its own object even where it lies on another.
+  auto wall = std::make_shared<Obstacle>();
+  wall->pos = {20, 38};
+  wall->length = 10;
+  auto peg = std::make_shared<Obstacle>();
+  peg->type = ObstacleType::Peg;
+  peg->pos = {22, 38};
+  game().levelData->obstacles = {wall, peg};
+  editor().UpdateScene(false, false);
+  Drive("wait 0.3");
+  ASSERT_TRUE(at("Handle Peg"));
+  drag(*at("Handle Peg"), 40);
+  EXPECT_EQ(editor().selectedObstacle, peg);
+  EXPECT_EQ(wall->pos, Vec2(20, 38));
   // A ball and a cup are picked by theirs as well.
   ASSERT_TRUE(at("Handle Cup"));
   drag(*at("Handle Cup"), 60);
