@@ -350,8 +350,9 @@ TEST_F(InspectorTest, PausedWaterShowsItsMiddleAmongItsDropsAndItsSurfaceAbove) 
   for (const WaterDropScript* drop : drops) sum += XY(drop->node().position());
   const Vec2 middle = sum / float(drops.size());
   EXPECT_NEAR(glm::distance(XY(box->massCenter), middle), 0, 0.01f);
-  EXPECT_NEAR(box->surfaceCenter.x, middle.x, 0.01f);
-  EXPECT_GT(box->surfaceCenter.y, middle.y);
+  // On top of the box, over the middle of its width.
+  EXPECT_NEAR(box->surfaceCenter.x, 11, 0.01f);
+  EXPECT_NEAR(box->surfaceCenter.y, 39, 0.01f);
 }
 
 TEST_F(InspectorTest, ACutHoleTurnsRoundOrLongAndKeepsItsSlotWithoutAHeight) {

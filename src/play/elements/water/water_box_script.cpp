@@ -46,16 +46,12 @@ void WaterBoxScript::Setup(float width, float height, bool paused, WaterType typ
       if (paused) drop.Pause();
     }
   }
-  // Where the drops stand until they report, the middle of them all and of the top row: paused
-  // water, as in the editor, never does.
-  if (columns > 0 && topRow >= 0) {
-    const float middle = (columns - 1) * kDropSize / 2;
-    massCenter = node().ToWorld({middle, topRow * kDropSize / 2, 0});
-    surfaceCenter = node().ToWorld({middle, topRow * kDropSize, 0});
-  } else {
-    massCenter = node().position();
-    surfaceCenter = node().ToWorld({width / 2, height, 0});
-  }
+  // The middle of the drops until they report, which paused water, as in the editor, never does.
+  massCenter = columns > 0 && topRow >= 0
+                   ? node().ToWorld(Vec3(columns - 1, topRow, 0) * (kDropSize / 2))
+                   : node().position();
+  // Stored levels were solved with the first step's drops measured against this surface.
+  surfaceCenter = node().ToWorld({width / 2, height, 0});
 }
 
 void WaterBoxScript::CleanUp() {
