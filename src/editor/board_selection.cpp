@@ -140,8 +140,16 @@ void LevelEditor::GrabOnBoard(Vec2 board) {
   const LayerMask layers = MaskOf(LayerNumber::Drag, LayerNumber::Ball, LayerNumber::BasketBall,
                                   LayerNumber::Obstacle, LayerNumber::Basket);
   drag_ = {};
+  // The knob that the finger pressed first, then what lies under it, then the handle whose area
+  // it is in, which is all that some objects can be picked by.
+  std::vector<Node*> pressed;
+  if (Node* knob = HandleUnder(board, /*knobOnly=*/true)) pressed.push_back(knob);
   for (Collider* collider : Physics::Get().OverlapCircle(board, kPickRadius, layers)) {
-    Node& node = collider->node();
+    pressed.push_back(&collider->node());
+  }
+  if (Node* handle = HandleUnder(board, /*knobOnly=*/false)) pressed.push_back(handle);
+  for (Node* under : pressed) {
+    Node& node = *under;
     if (auto* ball = node.GetInParents<BallScript>(); ball && ball->ballItem) {
       drag_ = {.ball = ball->ballItem, .node = &ball->node(), .from = ball->ballItem->startPos};
     } else if (auto* cup = node.GetInParents<BasketScript>(); cup && cup->ballItem) {

@@ -163,6 +163,78 @@ KnobSet KnobsOf(EditorHandleType type) {
   return {};
 }
 
+HandleArea HandleAreaOf(const Obstacle& o) {
+  using enum ObstacleType;
+  if (IsPolygonKind(o.type)) return {0, 0, 0, 0};
+  switch (o.type) {
+    case Wall:
+    case Board:
+    case SpikeWall:
+      return {o.length, 1.4f, 0, 0};
+    case Box:
+    case IceBox:
+    case WaterBox:
+    case TriggerFail:
+    case BreakableWall:
+      return {o.length, o.height(), 0, 0};
+    case StoneBall:
+    case SpikeBall2:
+      return {0, 0, o.ballRadius() + 0.3f, 0};
+    case Bomb:
+    case FireBall:
+    case PinkBall:
+      return {0, 0, o.ballRadius() + 0.6f, 0};
+    case Trapdoor:
+    case SeeSaw:
+    case Sledgehammer:
+      return {o.length, 1.6f, 0, 0};
+    case Peg:
+    case Star:
+    case Coin:
+    case Nails:
+    case Hinge:
+    case PowerUp:
+      return {0, 0, 0.8f, 0};
+    case CutHole:
+    case WaterHole:
+      return {o.length, o.height(), o.radius, 0};
+    case Bumper:
+      return {6, 2, 0, 0.5f};
+    case Cross:
+    case Cog:
+      return {0, 0, o.length / 2 + 0.2f, 0};
+    case StoneBox:
+      return {o.length, o.length, 0, 0};
+    case ArcWall:
+      // Its circle is mostly the sand inside the arc: it is picked by its arc or its knob.
+      return {0, 0, 0, 0};
+    case Balloon:
+      return {0, 0, 1.4f * o.ballRadius(), 0};
+    case Belt:
+      return {0, 0, 0, 0};
+    case Hoop:
+      return {0, 0, 3.5f, 0.85f};
+    default:
+      // Spiky balls, turbines, accelerators, and the heavy button and the title's signs, which
+      // would otherwise have no way to be moved in the editor.
+      return {0, 0, 3.6f, 0};
+  }
+}
+
+HandleArea BallHandleArea(bool pink, float radius) {
+  return pink ? HandleArea{0, 0, radius + 0.6f, 0} : HandleArea{0, 0, 3, 0};
+}
+
+HandleArea CupHandleArea() { return {0, 0, 3.5f, 0.85f}; }
+
+bool InHandleArea(const HandleArea& area, Vec2 local) {
+  const Vec2 lifted = local - Vec2(0, area.w);
+  if (area.x > 0) {
+    return std::abs(lifted.x) <= area.x / 2 + area.z && std::abs(lifted.y) <= area.y / 2 + area.z;
+  }
+  return area.z > 0 && glm::length(lifted) <= area.z;
+}
+
 Vec2 HandleAnchor(const Obstacle& o) {
   if (o.type != ObstacleType::Trapdoor) return o.pos;
   return o.pos + Rightward(o) * (o.length / 2);
@@ -181,6 +253,8 @@ Vec2 SnapPosition(Vec2 point, bool grid, bool shift) {
 }
 
 bool DragKnob(Obstacle& o, KnobGrab& grab, Vec2 board, float seconds, bool grid, bool shift) {
+  if (!grab.moved && board == grab.grabbedAt) return false;
+  grab.moved = true;
   const bool snap = grid || shift;
   const Obstacle& start = grab.start;
   const Vec2 anchor = HandleAnchor(start);

@@ -37,6 +37,17 @@ bool IsSweptKind(ObstacleType type);
 EditorHandleType HandleTypeOf(const Obstacle& obstacle);
 KnobSet KnobsOf(EditorHandleType type);
 
+// The area that an object's handle answers to, around its middle and on its own axes: a width
+// and a height, a corner radius, and a lift along the up axis. A width of 0 makes it a circle of
+// that radius; all 0, only the knob on its position.
+using HandleArea = Vec4;
+HandleArea HandleAreaOf(const Obstacle& obstacle);
+// A pink ball's handle hugs it, as its size is the designer's; the others are all alike.
+HandleArea BallHandleArea(bool pink, float radius);
+HandleArea CupHandleArea();
+// Whether a point, relative to the handle's middle on its axes, lies in the area.
+bool InHandleArea(const HandleArea& area, Vec2 local);
+
 // A water box grows from its lower left corner, the other sized kinds from their middle.
 bool GrowsFromCorner(ObstacleType type);
 
@@ -60,10 +71,15 @@ struct KnobGrab {
   Obstacle start;
   float seconds = 0;
   bool passed = false;
+  // The pointer has left the spot where it pressed the knob.
+  bool moved = false;
+  // The press took a copy of the obstacle along, which the release stores whatever the drag did.
+  bool copied = false;
 };
 
 // Changes the record as the knob, dragged to `board` after `seconds`, says; true when the record
-// changed. `snap` is the grid or Shift, `shift` Shift alone (points snap like positions).
+// changed. `snap` is the grid or Shift, `shift` Shift alone (points snap like positions). A knob
+// that is pressed and let go where it was pressed changes nothing, not even by snapping.
 bool DragKnob(Obstacle& obstacle, KnobGrab& grab, Vec2 board, float seconds, bool grid, bool shift);
 
 // The outline dots of an outline kind, on the board; empty for every other kind.

@@ -14,6 +14,7 @@
 #include "core/game_manager.h"
 #include "core/model/ball_item.h"
 #include "core/model/obstacle.h"
+#include "editor/edit_mode_bridge.h"
 #include "editor/handle_geometry.h"
 #include "editor/level_editor.h"
 #include "editor/obstacle_kinds.h"
@@ -22,6 +23,10 @@
 #include "platform/input/input.h"
 #include "platform/render/camera.h"
 #include "platform/render/picture.h"
+#include "play/ball/ball_script.h"
+#include "play/cups/basket_script.h"
+#include "play/elements/water/water_box_script.h"
+#include "play/obstacles/obstacle_script.h"
 
 namespace scoopwell {
 namespace {
@@ -39,10 +44,19 @@ constexpr float kSpreadSize = 4;
 constexpr float kDotRadius = 2.5f;
 constexpr float kMarkerSize = 26;
 constexpr float kMarkerRing = 12;
+// The knob on the position of an object that is not selected, two thirds of the selection's ring.
+constexpr float kHandleRing = 8;
 constexpr ImU32 kStem = IM_COL32(0x4A, 0x2F, 0x1B, 0x90);
 constexpr ImU32 kInk = IM_COL32(0x4A, 0x2F, 0x1B, 0xFF);
 constexpr ImU32 kDot = IM_COL32(0xFF, 0xF6, 0xE3, 0xFF);
 constexpr ImU32 kChosenPoint = IM_COL32(0xE2, 0x3B, 0x2E, 0xFF);
+// The spheres on a body of water, in board units, and their colours.
+constexpr float kWaterSphereRadius = 1;
+constexpr ImU32 kWaterMiddle = IM_COL32(0xFF, 0xFF, 0xFF, 0xFF);
+constexpr ImU32 kWaterMiddleShade = IM_COL32(0xC9, 0xCF, 0xD6, 0xFF);
+constexpr ImU32 kWaterSurface = IM_COL32(0x4C, 0xC9, 0x4F, 0xFF);
+constexpr ImU32 kWaterSurfaceShade = IM_COL32(0x2E, 0x8C, 0x31, 0xFF);
+constexpr ImU32 kShine = IM_COL32(0xFF, 0xFF, 0xFF, 0xC0);
 
 ImU32 KnobColor(Knob knob) {
   switch (knob) {
@@ -71,6 +85,9 @@ Vec2 Turned(Vec2 v, float degrees) {
 
 ImVec2 Im(Vec2 v) { return {v.x, v.y}; }
 
+// Whether two records are alike once the sizes that a kind takes by default are spelled out.
+bool SameSizes(const Obstacle& a, const Obstacle& b) { return a.Duplicate() == b.Duplicate(); }
+
 }  // namespace
 
 Vec2 LevelEditor::BoardToUnits(Vec2 board) const {
@@ -94,6 +111,9 @@ void LevelEditor::DrawHandles() {
                    ImGuiWindowFlags_NoBringToFrontOnFocus | ImGuiWindowFlags_NoFocusOnAppearing);
   ImGui::BringWindowToDisplayBack(ImGui::GetCurrentWindow());
   DrawOutlines();
+  DrawWaterCentres();
+  const std::vector<BoardHandle> board = BoardHandles();
+  DrawBoardHandles(board);
   DrawSelectionMarker();
   if (selectedObstacle) {
     DrawObstacleKnobs();
@@ -101,7 +121,110 @@ void LevelEditor::DrawHandles() {
     DrawBallKnob(*selectedBall);
   }
   DrawMarkers();
+  // After the knobs of the selection, which keep their places among the controls.
+  NoteBoardHandles(board);
   ImGui::End();
+}
+
+std::vector<LevelEditor::BoardHandle> LevelEditor::BoardHandles() const {
+  std::vector<BoardHandle> found;
+  const GameManager* game = GameManager::instance;
+  if (!game || !levelData) return found;
+  for (const auto& o : levelData->obstacles) {
+    const ObstacleScript* script = FindObstacleInstance(*game, *o);
+    if (!script) continue;
+    const Vec2 half = GrowsFromCorner(o->type) ? Vec2(o->length, o->height()) / 2.f : Vec2(0, 0);
+    found.push_back({.node = &script->node(),
+                     .name = "Handle " + NameOf(o->type),
+                     .knob = HandleAnchor(*o),
+                     .middle = o->pos + Turned(half, o->rotation),
+                     .rotation = o->rotation,
+                     .area = HandleAreaOf(*o)});
+  }
+  for (const auto& item : levelData->ballItems) {
+    if (const BallScript* ball = FindBallInstance(*game, *item)) {
+      found.push_back({.node = &ball->node(),
+                       .name = "Handle Ball",
+                       .knob = item->startPos,
+                       .middle = item->startPos,
+                       .area = BallHandleArea(item->ballColor == BallColor::Pink, item->radius)});
+    }
+    if (const BasketScript* cup = FindBasketInstance(*game, *item)) {
+      found.push_back({.node = &cup->node(),
+                       .name = "Handle Cup",
+                       .knob = item->basketPos,
+                       .middle = item->basketPos,
+                       .area = CupHandleArea()});
+    }
+  }
+  return found;
+}
+
+Node* LevelEditor::HandleUnder(Vec2 board, bool knobOnly) const {
+  Node* nearest = nullptr;
+  float shortest = 0;
+  const Vec2 pressed = BoardToUnits(board);
+  for (const BoardHandle& handle : BoardHandles()) {
+    const float distance = glm::distance(BoardToUnits(handle.knob), pressed);
+    const bool onKnob = distance <= kHandleRing;
+    if (!onKnob &&
+        (knobOnly || !InHandleArea(handle.area, Turned(board - handle.middle, -handle.rotation)))) {
+      continue;
+    }
+    if (!nearest || distance < shortest) {
+      nearest = handle.node;
+      shortest = distance;
+    }
+  }
+  return nearest;
+}
+
+// A white sphere on the middle of each body of water, and a green one on its surface: where the
+// water will settle, and the level that floating things and stones are measured against.
+void LevelEditor::DrawWaterCentres() {
+  const GameManager* game = GameManager::instance;
+  if (!game) return;
+  ImDrawList& draw = *ImGui::GetWindowDrawList();
+  const auto sphere = [&](Vec3 centre, ImU32 color, ImU32 shade) {
+    const Vec2 at = BoardToUnits(XY(centre));
+    const float radius = glm::distance(BoardToUnits(XY(centre) + Vec2(kWaterSphereRadius, 0)), at);
+    draw.AddCircleFilled(Im(at), radius, shade);
+    draw.AddCircleFilled(Im(at + Vec2(-0.15f, -0.15f) * radius), radius * 0.8f, color);
+    // The light comes from the upper left.
+    draw.AddCircleFilled(Im(at + Vec2(-0.35f, -0.35f) * radius), radius * 0.25f, kShine);
+    draw.AddCircle(Im(at), radius, kInk, 0, 1.5f);
+  };
+  for (const auto& o : levelData->obstacles) {
+    if (o->type != ObstacleType::WaterBox) continue;
+    const ObstacleScript* script = FindObstacleInstance(*game, *o);
+    const auto* water = script ? script->node().Get<WaterBoxScript>() : nullptr;
+    if (!water) continue;
+    sphere(water->massCenter, kWaterMiddle, kWaterMiddleShade);
+    sphere(water->surfaceCenter, kWaterSurface, kWaterSurfaceShade);
+  }
+}
+
+// Every object shows the knob on its position, so that it can be found and picked even where it
+// is small, hidden in the sand, or hardly to be told from the board.
+void LevelEditor::DrawBoardHandles(const std::vector<BoardHandle>& handles) {
+  ImDrawList& draw = *ImGui::GetWindowDrawList();
+  for (const BoardHandle& handle : handles) {
+    const Vec2 units = BoardToUnits(handle.knob);
+    draw.AddCircleFilled(Im(units), kHandleRing, kDot);
+    draw.AddCircle(Im(units), kHandleRing, kInk, 0, 2);
+  }
+}
+
+// Each handle is a spot that can be named; it takes no presses, which go on to the board below.
+// One under the editor's window cannot be reached there.
+void LevelEditor::NoteBoardHandles(const std::vector<BoardHandle>& handles) {
+  for (const BoardHandle& handle : handles) {
+    const Vec2 units = BoardToUnits(handle.knob);
+    if (Covers(ToScreen(units))) continue;
+    ImGui::SetCursorScreenPos(Im(units - Vec2(kHandleRing)));
+    ImGui::Dummy({2 * kHandleRing, 2 * kHandleRing});
+    NoteControl(handle.name, units - Vec2(kHandleRing), units + Vec2(kHandleRing));
+  }
 }
 
 void LevelEditor::DrawOutlines() {
@@ -176,8 +299,11 @@ void LevelEditor::DrawObstacleKnobs() {
     const Obstacle& o = *selectedObstacle;
     const Vec2 half = GrowsFromCorner(o.type) ? Vec2(o.length, o.height()) / 2.f : Vec2(0, 0);
     if (DragHandle(role, point, at, HandleAnchor(o) + Turned(half, o.rotation), name)) {
-      if (ImGui::IsItemActivated() && input.IsHeld(Key::LeftAlt)) DuplicateForDrag(o);
-      if (ImGui::IsItemActivated()) knobGrab_.start = *selectedObstacle;
+      if (ImGui::IsItemActivated()) {
+        const bool copied = input.IsHeld(Key::LeftAlt) && DuplicateForDrag(o);
+        knobGrab_.start = *selectedObstacle;
+        knobGrab_.copied = copied;
+      }
       changed |= DragKnob(*selectedObstacle, knobGrab_, PointerOnBoard(), Time::Get().unscaledNow(),
                           grid, shift);
     }
@@ -225,7 +351,8 @@ void LevelEditor::DrawObstacleKnobs() {
       knob(Knob::Point, i, local(o.path[i]), "point " + std::to_string(i + 1));
     }
   }
-  if (released) {
+  // A knob pressed and let go without a change leaves the level as it was stored.
+  if (released && (knobGrab_.copied || !SameSizes(*selectedObstacle, knobGrab_.start))) {
     UpdateScene(true, true);
   } else if (changed) {
     UpdateScene(false, false);
@@ -249,7 +376,9 @@ void LevelEditor::DrawBallKnob(BallItem& ball) {
       UpdateScene(false, false);
     }
   }
-  if (ImGui::IsItemDeactivated()) UpdateScene(true, true);
+  if (ImGui::IsItemDeactivated() && ball.radius != knobGrab_.start.ballRadius()) {
+    UpdateScene(true, true);
+  }
 }
 
 // The pivot of a polygon on the move, the warning over an object that overlaps another, and the

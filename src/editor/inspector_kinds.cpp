@@ -216,11 +216,15 @@ void BoxPage(Page& page) {
   Obstacle& o = page.o;
   bool uniform = o.length == o.height();
   if (!imgui::Toggle("Uniform Scale", uniform)) return;
+  // A new box has no height of its own and reads its width as one: it is spelled out first, or
+  // the longer width would lengthen the height with it.
+  const float height = o.height();
   if (uniform) {
-    o.SetHeight(std::min(o.length, o.height()));
+    o.SetHeight(std::min(o.length, height));
     o.length = o.height();
   } else {
-    o.length = o.height() * kGolden;
+    o.SetHeight(height);
+    o.length = height * kGolden;
   }
   page.editor.UpdateScene(true, false);
 }

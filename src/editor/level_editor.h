@@ -205,6 +205,24 @@ class LevelEditor : public ImmediateGui {
   void WriteIfLevelChanged();
 
   // handles.cpp
+  // The handle that an object of the board carries while it is edited: where its knob is, and
+  // the area around its middle, on its own axes, that a press picks it by.
+  struct BoardHandle {
+    Node* node = nullptr;
+    std::string name;
+    Vec2 knob{0, 0};
+    Vec2 middle{0, 0};
+    float rotation = 0;
+    HandleArea area{0, 0, 0, 0};
+  };
+  // One for every obstacle, ball and cup that the board has made.
+  std::vector<BoardHandle> BoardHandles() const;
+  // The object whose handle is under that point of the board, the nearest one where several are;
+  // or whose knob alone is.
+  Node* HandleUnder(Vec2 board, bool knobOnly) const;
+  void DrawBoardHandles(const std::vector<BoardHandle>& handles);
+  void NoteBoardHandles(const std::vector<BoardHandle>& handles);
+  void DrawWaterCentres();
   void DrawHandles();
   void DrawOutlines();
   void DrawSelectionMarker();

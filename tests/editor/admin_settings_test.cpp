@@ -8,7 +8,9 @@
 #include "editor/level_editor.h"
 #include "editor/menu/level_editor_menu.h"
 #include "platform/storage/preferences.h"
+#include "platform/ui/rect_transform.h"
 #include "platform/ui/ui.h"
+#include "screens/game/tutorial_hand_script.h"
 #include "screens/ui_manager.h"
 #include "support/game_fixture.h"
 
@@ -113,6 +115,32 @@ TEST_F(AdminSettingsTest, AStoredEntryOutsideItsListCountsAsTheFirst) {
   Preferences::Get().SetInt("adminQualityIndex", 7);
   Drive("relaunch\nwait 1");
   EXPECT_EQ(OptimizeFPS::instance->quality, Quality::High);
+}
+
+TEST_F(AdminSettingsTest, ThePanelPutsTheTutorialHandAwayUnlessItsOverrideKeepsIt) {
+  Drive("wait 2");
+  game().localDB->isAdmin = true;
+  Node& hand = TutorialHandScript::instance->handTRN->node();
+  TutorialHandScript::instance->Show();
+  Drive("tap settings\nawait admin 3\ntap admin\nawait \"hand >\" 3");
+  EXPECT_FALSE(hand.active()) << "shown with the override off";
+  Drive("tap \"hand >\"\ntap \"hand >\"\nwait 0.1");
+  EXPECT_EQ(admin().tutHand, TutHand::Always);
+  TutorialHandScript::instance->Show();
+  admin().Show();
+  EXPECT_TRUE(hand.active()) << "shown while the hand follows the pointer";
+  Drive("tap \"hand reset\"\nwait 0.1");
+  EXPECT_EQ(admin().tutHand, TutHand::Off) << "the hand no longer follows the pointer";
+  EXPECT_FALSE(hand.active());
+  // Its sand is shown as the theme and the cold override have it.
+  const auto shown = [&] {
+    return std::ranges::find(admin().drawnPictures(), game().themePack->themeList.at(0).path +
+                                                          "_cold") != admin().drawnPictures().end();
+  };
+  EXPECT_EQ(shown(), game().themePack->themeList.at(0).isCold);
+  admin().coldButton->SetChanged(!admin().coldButton->changed());
+  Drive("wait 0.1");
+  EXPECT_EQ(shown(), !game().themePack->themeList.at(0).isCold);
 }
 
 // The window is drawn as large as the screen's width allows, but never taller than the screen: on

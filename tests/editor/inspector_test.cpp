@@ -16,6 +16,8 @@
 #include "platform/ui/immediate/immediate_gui.h"
 #include "platform/ui/rect_transform.h"
 #include "platform/ui/ui.h"
+#include "play/elements/water/water_box_script.h"
+#include "play/elements/water/water_drop_script.h"
 #include "screens/ui_manager.h"
 #include "support/editor_levels.h"
 #include "support/game_fixture.h"
@@ -300,6 +302,57 @@ TEST_F(InspectorTest, AKindsTogglesTurnItIntoItsTwinAndCutItsHole) {
     Drive("tap Hole\nwait 0.1");
     EXPECT_FLOAT_EQ(field ? (*selected).*field : selected->ballRadius(), 0) << NameOf(type);
   }
+}
+
+TEST_F(InspectorTest, UniformScaleGivesABoxTheGoldenWidthAndBackWhetherNewOrStored) {
+  OpenLevel();
+  struct Case {
+    bool fromPalette;
+    float height;
+  };
+  for (auto [fromPalette, height] : {Case{true, 6}, Case{false, 4}}) {
+    std::shared_ptr<Obstacle> box;
+    if (fromPalette) {
+      // A new box has no height of its own: it reads its width.
+      Drive("tap \"Add obstacle\"\nawait Box 2\ntap Box\nwait 0.1");
+      box = game().levelData->obstacles.back();
+    } else {
+      Obstacle stored;
+      stored.type = ObstacleType::Box;
+      stored.length = 4;
+      stored.SetHeight(4);
+      box = Select(stored);
+    }
+    ASSERT_EQ(box->type, ObstacleType::Box);
+    Drive("await \"Uniform Scale\" 2\ntap \"Uniform Scale\"\nwait 0.1");
+    EXPECT_FLOAT_EQ(box->length, height * 1.618034f) << height;
+    EXPECT_FLOAT_EQ(box->height(), height);
+    Drive("tap \"Uniform Scale\"\nwait 0.1");
+    EXPECT_EQ(std::pair(box->length, box->height()), std::pair(height, height));
+  }
+}
+
+TEST_F(InspectorTest, PausedWaterShowsItsMiddleAmongItsDropsAndItsSurfaceAbove) {
+  OpenLevel();
+  Obstacle water;
+  water.type = ObstacleType::WaterBox;
+  water.pos = {8, 36};
+  water.length = 6;
+  water.SetHeight(3);
+  Select(water);
+  Drive("wait 0.5");
+  Node& node = game().obstaclesParent->child(0);
+  const auto* box = node.Get<WaterBoxScript>();
+  ASSERT_NE(box, nullptr);
+  Vec2 sum{0, 0};
+  const auto drops = node.GetAllInChildren<WaterDropScript>();
+  ASSERT_FALSE(drops.empty());
+  for (const WaterDropScript* drop : drops) sum += XY(drop->node().position());
+  const Vec2 middle = sum / float(drops.size());
+  EXPECT_NEAR(glm::distance(XY(box->massCenter), middle), 0, 0.01f);
+  // On top of the box, over the middle of its width.
+  EXPECT_NEAR(box->surfaceCenter.x, 11, 0.01f);
+  EXPECT_NEAR(box->surfaceCenter.y, 39, 0.01f);
 }
 
 TEST_F(InspectorTest, ACutHoleTurnsRoundOrLongAndKeepsItsSlotWithoutAHeight) {

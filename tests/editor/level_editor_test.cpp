@@ -1,5 +1,7 @@
 #include "editor/level_editor.h"
 
+#include <optional>
+
 #include "core/camera/camera_script.h"
 #include "core/game_globals.h"
 #include "core/game_manager.h"
@@ -257,6 +259,48 @@ TEST_F(LevelEditorTest, KnobsTurnResizeAndReshapeTheSelectedObstacle) {
   EXPECT_EQ(StoredLevel().obstacles.at(0)->path.size(), ground->path.size());
 }
 
+TEST_F(LevelEditorTest, AKnobTappedWithoutMovingLeavesTheLevelAsStored) {
+  OpenLevel();
+  struct Case {
+    ObstacleType type;
+    std::string_view knob;
+  };
+  for (auto [type, knob] :
+       {Case{ObstacleType::Wall, "handle width"}, Case{ObstacleType::Wall, "handle rotate"},
+        Case{ObstacleType::Box, "handle height"},
+        // Its size of 2.1 is off the grid's half units.
+        Case{ObstacleType::StoneBall, "handle scale"}, Case{ObstacleType::Rock, "point 1"}}) {
+    auto record = std::make_shared<Obstacle>();
+    record->type = type;
+    record->length = 7.3f;
+    record->SetHeight(type == ObstacleType::Box ? 3.3f : 0);
+    record->pos = {20, 40};
+    record->path = record->GetDefaultPath();
+    game().levelData->obstacles = {record};
+    editor().selectedObstacle = record;
+    editor().UpdateScene(false, false);
+    Drive("wait 0.1");
+    editor().WriteLevel();
+    game().level->uploaded = 1;
+    const Obstacle before = *record;
+    Drive(fmt::format("await \"{0}\" 2\ntap \"{0}\"\nwait 0.2", knob));
+    EXPECT_EQ(*record, before) << knob << " of a " << NameOf(type);
+    EXPECT_EQ(game().level->uploaded, 1) << knob << " of a " << NameOf(type);
+  }
+  // The same knob dragged away is a change.
+  const auto controls = Ui::Get().Controls();
+  const auto point = std::ranges::find(controls, "point 1", &ControlInfo::name);
+  ASSERT_NE(point, controls.end());
+  Input& input = Input::Get();
+  input.ReportTouch(0, TouchPhase::Began, point->position);
+  Drive("wait 0.05");
+  input.ReportTouch(0, TouchPhase::Moved, point->position + Vec2(40, 0));
+  Drive("wait 0.05");
+  input.ReportTouch(0, TouchPhase::Ended, point->position + Vec2(40, 0));
+  Drive("wait 0.2");
+  EXPECT_EQ(game().level->uploaded, 0);
+}
+
 TEST_F(LevelEditorTest, ABallBeingDraggedShowsInFrontOfTheSandUnderTheFinger) {
   OpenLevel();
   const auto pixels = [](Vec3 world) { return XY(Camera::main()->WorldToScreen(world)); };
@@ -337,6 +381,73 @@ TEST_F(LevelEditorTest, AltDragsAwayACopyAndControlMovesOnlyAPolygonsOrigin) {
   EXPECT_EQ(rock->pos, Vec2(30, 43));
   EXPECT_EQ(corners(*rock), outline) << "the rock stays where it was";
   EXPECT_EQ(StoredLevel().obstacles.at(1)->pos, Vec2(30, 43));
+}
+
+TEST_F(LevelEditorTest, EveryObjectCarriesAHandleThatPicksItAndDragsIt) {
+  OpenLevel();
+  const auto at = [](std::string_view name) -> std::optional<Vec2> {
+    const auto controls = Ui::Get().Controls();
+    const auto found = std::ranges::find(controls, name, &ControlInfo::name);
+    if (found == controls.end()) return std::nullopt;
+    return found->position;
+  };
+  // Presses the handle and drags it that many pixels to the right.
+  const auto drag = [&](Vec2 from, float by) {
+    Input& input = Input::Get();
+    input.ReportTouch(0, TouchPhase::Began, from);
+    Drive("wait 0.05");
+    for (int step = 1; step <= 4; ++step) {
+      input.ReportTouch(0, TouchPhase::Moved, from + Vec2(by * step / 4.f, 0));
+      Drive("wait 0.02");
+    }
+    input.ReportTouch(0, TouchPhase::Ended, from + Vec2(by, 0));
+    Drive("wait 0.2");
+  };
+  // The kinds that once had none, and kinds whose handles differ in type and size.
+  for (ObstacleType type :
+       {ObstacleType::HeavyButton, ObstacleType::Logo_scoop, ObstacleType::Logo_well,
+        ObstacleType::Peg, ObstacleType::Box, ObstacleType::Cross}) {
+    auto record = std::make_shared<Obstacle>();
+    record->type = type;
+    // Between the ball and its cup, clear of the window below.
+    record->pos = {20, 38};
+    game().levelData->obstacles = {record};
+    editor().ClearSelection();
+    editor().UpdateScene(false, false);
+    Drive("wait 0.3");
+    const std::string name = "Handle " + NameOf(type);
+    for (std::string_view other : {"Handle Ball", "Handle Cup"}) {
+      EXPECT_TRUE(at(other)) << other << " beside a " << NameOf(type);
+    }
+    const std::optional<Vec2> handle = at(name);
+    ASSERT_TRUE(handle) << name;
+    drag(*handle, 80);
+    EXPECT_EQ(editor().selectedObstacle, record) << name;
+    EXPECT_GT(record->pos.x, 21) << name;
+  }
+  // A knob picks its own object even where it lies on another.
+  auto wall = std::make_shared<Obstacle>();
+  wall->pos = {20, 38};
+  wall->length = 10;
+  auto peg = std::make_shared<Obstacle>();
+  peg->type = ObstacleType::Peg;
+  peg->pos = {22, 38};
+  game().levelData->obstacles = {wall, peg};
+  editor().UpdateScene(false, false);
+  Drive("wait 0.3");
+  ASSERT_TRUE(at("Handle Peg"));
+  drag(*at("Handle Peg"), 40);
+  EXPECT_EQ(editor().selectedObstacle, peg);
+  EXPECT_EQ(wall->pos, Vec2(20, 38));
+  // A ball and a cup are picked by theirs as well.
+  ASSERT_TRUE(at("Handle Cup"));
+  drag(*at("Handle Cup"), 60);
+  ASSERT_NE(editor().selectedBasket, nullptr);
+  EXPECT_GT(editor().selectedBasket->basketPos.x, 21);
+  ASSERT_TRUE(at("Handle Ball"));
+  drag(*at("Handle Ball"), -60);
+  ASSERT_NE(editor().selectedBall, nullptr);
+  EXPECT_LT(editor().selectedBall->startPos.x, 19);
 }
 
 TEST_F(LevelEditorTest, EveryKindOpensItsInspectorAndItsKnobs) {

@@ -23,7 +23,18 @@ void Step(AdminButtonScript& button, int count, int step, int whileOff = 0) {
 void AdminSettingsView::OnCreate() {
   instance = this;
   InitButtons();
+  // The hand itself may not be made yet.
   tutHand = static_cast<TutHand>(tutorialButton->ChosenOf(CountOf<TutHand>()).value_or(0));
+}
+
+void AdminSettingsView::Show() {
+  shown = true;
+  UpdateTutorialHand();
+}
+
+void AdminSettingsView::UpdateTutorialHand() {
+  tutHand = static_cast<TutHand>(tutorialButton->ChosenOf(CountOf<TutHand>()).value_or(0));
+  if (tutHand == TutHand::Off && TutorialHandScript::instance) TutorialHandScript::instance->Hide();
 }
 
 void AdminSettingsView::InitButtons() {
@@ -96,8 +107,7 @@ void AdminSettingsView::StepGravel(int step) { Step(*gravelButton, CountOf<Grave
 
 void AdminSettingsView::StepTutorial(int step) {
   Step(*tutorialButton, CountOf<TutHand>(), step);
-  tutHand = static_cast<TutHand>(tutorialButton->index());
-  if (tutHand == TutHand::Off && TutorialHandScript::instance) TutorialHandScript::instance->Hide();
+  UpdateTutorialHand();
 }
 
 void AdminSettingsView::StepQuality(int step) {
@@ -117,6 +127,22 @@ void AdminSettingsView::StepBevel(int step) {
 
 void AdminSettingsView::ResetAllButtonTapped() {
   for (AdminButtonScript* button : AllButtons()) button->SetChanged(false);
+  UpdateTutorialHand();
+}
+
+int AdminSettingsView::themeIndex() const {
+  return themeButton->ChosenOf(themeCount()).value_or(0);
+}
+
+const Theme* AdminSettingsView::PreviewTheme() const {
+  const GameManager* game = GameManager::instance;
+  if (!game || !game->themePack || game->themePack->themeList.empty()) return nullptr;
+  return &game->themePack->themeList.at(static_cast<std::size_t>(themeIndex()));
+}
+
+bool AdminSettingsView::PreviewIsCold() const {
+  const Theme* theme = PreviewTheme();
+  return theme && theme->isCold != coldButton->changed();
 }
 
 int AdminSettingsView::skinIndex() const { return skinButton->ChosenOf(kSkinCount).value_or(0); }

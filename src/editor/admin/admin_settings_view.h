@@ -13,6 +13,8 @@
 
 namespace scoopwell {
 
+struct Theme;
+
 // When the tutorial hand follows the pointer, for filming the game.
 SCOOPWELL_NAMED_ENUM(TutHand, Off, Pressed, Always);
 // What a cut throws up.
@@ -23,12 +25,20 @@ class AdminSettingsView : public ImmediateGui {
  public:
   static inline Ref<AdminSettingsView> instance;
 
-  void Show() { shown = true; }
+  // Showing it also puts away the tutorial hand, unless its override has the hand follow the
+  // pointer.
+  void Show();
   void Hide() { shown = false; }
   bool shown = false;
 
   // The themes to choose from; 1 before the theme pack has loaded.
   static int themeCount();
+  // The theme that the theme override shows: its own entry while on, else the first.
+  int themeIndex() const;
+  // That theme, none before the theme pack has loaded; and whether the preview shows its sand
+  // cold, which the cold override swaps.
+  const Theme* PreviewTheme() const;
+  bool PreviewIsCold() const;
   // Each turns its override on and steps its entry.
   void StepTheme(int step);
   void StepSkin(int step);
@@ -85,6 +95,9 @@ class AdminSettingsView : public ImmediateGui {
 
  private:
   void InitButtons();
+  // The hand follows the override's entry while it is on; off, it is put away at once.
+  void UpdateTutorialHand();
+  void SetupSandPreview(Color tint);
   void SetupColorRow(const char* label, AdminButtonScript& button, Color own);
   void SetupToggleRow(AdminButtonScript& button, const char* on, const char* off);
 

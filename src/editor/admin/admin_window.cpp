@@ -8,6 +8,7 @@
 #include "core/camera/optimize_fps.h"
 #include "core/game_manager.h"
 #include "core/model/theme.h"
+#include "core/sand/sand_textures.h"
 #include "editor/admin/admin_settings_view.h"
 #include "platform/base/device.h"
 #include "platform/render/quality.h"
@@ -24,6 +25,9 @@ constexpr float kLabelWidth = 150;
 // the window starts below them. It keeps this much room below it, in window units.
 constexpr float kTopButtonsBottom = 80;
 constexpr float kBottomMargin = 20;
+// The sand preview's height, in window units, and how many times the texture repeats down it.
+constexpr float kPreviewHeight = 36;
+constexpr float kPreviewTiles = 0.5f;
 
 std::string QualityName(Quality quality) {
   switch (quality) {
@@ -103,6 +107,26 @@ void AdminSettingsView::SetupColorRow(const char* label, AdminButtonScript& butt
   }
 }
 
+// A strip of the sand that the theme override and the cold override give, tinted as the board
+// tints it.
+void AdminSettingsView::SetupSandPreview(Color tint) {
+  const Theme* theme = PreviewTheme();
+  const bool cold = PreviewIsCold();
+  const std::string name = theme ? theme->path + (cold ? "_cold" : "_warm") : "";
+  TexturePtr texture = theme ? FindSandTexture(theme->path, cold) : nullptr;
+  const ImVec2 at = ImGui::GetCursorScreenPos();
+  const ImVec2 size{kWindowWidth - 2 * ImGui::GetStyle().WindowPadding.x, kPreviewHeight};
+  if (void* id = UseTexture(std::move(texture), name)) {
+    // The texture tiles: show as much of it as the strip is long, at the board's grain.
+    ImGui::Image(id, size, {0, 0}, {size.x / size.y * kPreviewTiles, kPreviewTiles},
+                 {tint.r, tint.g, tint.b, 1});
+  } else {
+    ImGui::Dummy(size);
+  }
+  ImGui::GetWindowDrawList()->AddRect(at, {at.x + size.x, at.y + size.y},
+                                      IM_COL32(0x4A, 0x2F, 0x1B, 0xFF), 4, 0, 2);
+}
+
 void AdminSettingsView::Build() {
   if (!shown) return;
   const Vec2 screen = Device::Get().screenSize;
@@ -125,11 +149,11 @@ void AdminSettingsView::Build() {
   const Theme* theme = CurrentTheme();
   const Theme own = theme ? *theme : Theme();
 
-  const int themeIndex = themeButton->ChosenOf(themeCount()).value_or(0);
-  if (int step = CycleRow("theme", fmt::format("THEME: {}", themeIndex), *themeButton)) {
+  if (int step = CycleRow("theme", fmt::format("THEME: {}", themeIndex()), *themeButton)) {
     StepTheme(step);
   }
   SetupToggleRow(*coldButton, own.isCold ? "WARM" : "COLD", own.isCold ? "COLD" : "WARM");
+  SetupSandPreview(sandColorButton->ColorOr(own.sandColor));
   SetupColorRow("Sand", *sandColorButton, own.sandColor);
   SetupColorRow("Bevel", *bevelColorButton, own.sandColor);
   SetupColorRow("Top", *topColorButton, own.backgroundColor1);
@@ -156,6 +180,8 @@ void AdminSettingsView::Build() {
     StepGravel(step);
   }
   if (int step = CycleRow("hand", "Hand:" + NameOf(tutHand), *tutorialButton)) StepTutorial(step);
+  // Its "Reset" puts the hand away as well.
+  if (tutHand != TutHand::Off && !tutorialButton->changed()) UpdateTutorialHand();
   const Quality quality =
       qualityButton->changed()
           ? static_cast<Quality>(qualityButton->ChosenOf(3).value_or(0))

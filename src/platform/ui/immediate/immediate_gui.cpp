@@ -141,6 +141,14 @@ void* ImmediateGui::UsePicture(const Picture& picture, Vec2 units) {
   return id;
 }
 
+void* ImmediateGui::UseTexture(TexturePtr texture, std::string_view name) {
+  pictures_.emplace_back(name);
+  if (!texture) return nullptr;
+  void* id = texture.get();
+  shared_->pictures.push_back(std::move(texture));
+  return id;
+}
+
 void ImmediateGui::NoteText(std::string_view text) {
   if (!text.empty()) texts_.emplace_back(Visible(text));
 }

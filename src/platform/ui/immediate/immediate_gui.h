@@ -19,7 +19,9 @@ struct ImGuiContext;
 
 namespace scoopwell {
 class Picture;
-}
+class Texture;
+using TexturePtr = std::shared_ptr<Texture>;
+}  // namespace scoopwell
 
 namespace scoopwell {
 
@@ -51,6 +53,8 @@ class ImmediateGui : public UiOverlay {
   // The toolkit's id of a texture that shows the picture sharply at that size, kept until the
   // frame has been drawn. The picture's name is remembered for `drawnPictures`.
   void* UsePicture(const Picture& picture, Vec2 units);
+  // The same for a texture made in code, remembered under `name`; null for none.
+  void* UseTexture(TexturePtr texture, std::string_view name);
   // The names of the pictures that the last `Build` drew, in order, one per use.
   const std::vector<std::string>& drawnPictures() const { return pictures_; }
 

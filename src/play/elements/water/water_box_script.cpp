@@ -46,6 +46,11 @@ void WaterBoxScript::Setup(float width, float height, bool paused, WaterType typ
       if (paused) drop.Pause();
     }
   }
+  // The middle of the drops until they report, which paused water, as in the editor, never does.
+  massCenter = columns > 0 && topRow >= 0
+                   ? node().ToWorld(Vec3(columns - 1, topRow, 0) * (kDropSize / 2))
+                   : node().position();
+  // Stored levels were solved with the first step's drops measured against this surface.
   surfaceCenter = node().ToWorld({width / 2, height, 0});
 }
 
@@ -56,17 +61,21 @@ void WaterBoxScript::CleanUp() {
 
 void WaterBoxScript::WaterdropUpdated(Vec3 position, bool atSurface) {
   waterDropPositionSum_ += position;
+  ++reportedDrops_;
   if (!atSurface) return;
   surfacePositionSum_ += position;
   ++numberOfSurfaceDrops_;
 }
 
 void WaterBoxScript::OnStep() {
-  if (numberOfWaterDrops > 0) massCenter = waterDropPositionSum_ / float(numberOfWaterDrops);
-  // Water that is paused, or fills its cave to the roof, keeps the surface it had.
+  // Water that is paused keeps its middle, and water that fills its cave to the roof, or is
+  // paused, the surface it had.
+  if (numberOfWaterDrops > 0 && reportedDrops_ > 0) {
+    massCenter = waterDropPositionSum_ / float(numberOfWaterDrops);
+  }
   if (numberOfSurfaceDrops_ > 0) surfaceCenter = surfacePositionSum_ / float(numberOfSurfaceDrops_);
   waterDropPositionSum_ = surfacePositionSum_ = {};
-  numberOfSurfaceDrops_ = 0;
+  numberOfSurfaceDrops_ = reportedDrops_ = 0;
   FindNeighbours();
 }
 

@@ -38,6 +38,8 @@ class WaterBoxScript : public Component {
   Vec3 waterDropPositionSum_;
   Vec3 surfacePositionSum_;
   int numberOfSurfaceDrops_ = 0;
+  // Drops that reported in the current step.
+  int reportedDrops_ = 0;
 };
 
 }  // namespace scoopwell
