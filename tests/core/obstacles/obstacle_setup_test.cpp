@@ -80,7 +80,8 @@ TEST_F(ObstacleSetupTest, OldBalloonsAreMigratedAndNewerRecordsAskForAnUpdate) {
 
   PlayWith({{.type = Balloon, .version = 4}});
   EXPECT_EQ(game().builder().updateInfo, "Balloon v4");
-  Drive("expect texts has \"newer version\" 1");
+  // The reason follows the translated text.
+  Drive("expect texts has \"App Store. Balloon v4\" 1");
 }
 
 TEST_F(ObstacleSetupTest, TheLevelPlaysOnWithoutWhatCannotBeBuilt) {
