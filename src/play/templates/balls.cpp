@@ -150,6 +150,8 @@ void BuildBallParty(Node& node) {
     part.srcSize = 0.6f + 0.08f * (i % 4);
     part.lifeTime = 1 + 0.05f * i;
     part.simulatedHitLayers = MaskOf(LayerNumber::Sand, LayerNumber::Wall, LayerNumber::Spike);
+    part.sounds = &SurfaceSounds::AddTo(shard, /*rolls=*/false);
+    part.sounds->draw = ClipDraw::Unseeded;
     party.parts.push_back(&part);
   }
 }
