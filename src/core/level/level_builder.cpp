@@ -207,8 +207,9 @@ void LevelBuilder::Finish() {
   if (!game.isMainMenuLevel()) {
     CameraScript::instance->UpdateCameraAspect(game.levelData->zoomToFit);
   }
-  if (updateRequired && game.localDB->GetAppConfigInt("obstacle_version_check", 1) == 1) {
-    AskForUpdate();
+  if (updateRequired) {
+    Log("level {} needs a newer app: {}", game.level->id, updateInfo);
+    if (game.localDB->GetAppConfigInt("obstacle_version_check", 1) == 1) AskForUpdate();
   }
   game.digger().blocked = false;
   if (game.solutions().autoPlayIsRunning) game.solutions().StartAutolplay();
@@ -216,11 +217,13 @@ void LevelBuilder::Finish() {
   memory::ReturnFreedAfterFrame();
 }
 
+// The reason goes after the text, translated or not, so that a player's report names the kind.
 void LevelBuilder::AskForUpdate() {
-  const std::string text = LocalizationManager::GetLocalizedValue(
-      "NeedUpdate",
-      "You need a newer version to play these levels. Please update the app in App Store. " +
-          updateInfo);
+  const std::string text =
+      LocalizationManager::GetLocalizedValue(
+          "NeedUpdate",
+          "You need a newer version to play these levels. Please update the app in App Store.") +
+      " " + updateInfo;
   PopupView::instance->Setup("", text, "OK", {}, Bind(&Game(), &GameManager::UpdateButtonTapped));
 }
 

@@ -8,18 +8,17 @@ namespace scoopwell {
 namespace {
 
 using enum ObstacleType;
-using enum ObstacleKind::Needs;
 
 constexpr std::nullopt_t kAskedDepth = std::nullopt;
 constexpr std::nullopt_t kAnyVersion = std::nullopt;
 constexpr bool kDrawn = true;
 
 constexpr ObstacleKind kKinds[] = {
-    {Wall, 4, 2, Length},
-    {Box, 4, 2, LengthAndHeight},
+    {Wall, 4, 2},
+    {Box, 4, 2},
     {StoneBall, 2.6f, 2},
-    {Board, 4.2f, 2, Length},
-    {Trapdoor, 4, 2, Length},
+    {Board, 4.2f, 2},
+    {Trapdoor, 4, 2},
     {Peg, 4, 2},
     {CutHole, kAskedDepth, 2},
     {Bomb, 2, 3},
@@ -27,38 +26,38 @@ constexpr ObstacleKind kKinds[] = {
     {HeavyButton, 2.9f, kAnyVersion},
     {Logo_scoop, kAskedDepth, kAnyVersion},
     {Logo_well, kAskedDepth, kAnyVersion},
-    {SeeSaw, 4, 2, Length},
+    {SeeSaw, 4, 2},
     {Turbine, 4.6f, 2},
     {Bumper, 2.6f, 2},
-    {Cross, 4.6f, 2, Length},
-    {StoneBox, kAskedDepth, 2, Length},
-    {ArcWall, 4, 3, LengthAndRadius},
+    {Cross, 4.6f, 2},
+    {StoneBox, kAskedDepth, 2},
+    {ArcWall, 4, 3},
     {PowerUp, 2.6f, 2},
     {Coin, 2.6f, 2},
-    {Cog, 4.6f, 2, Length},
+    {Cog, 4.6f, 2},
     {Balloon, 2, 4},
     {FireBall, 2.6f, 2},
-    {IceBox, kAskedDepth, 2, LengthAndHeight},
-    {Sledgehammer, 4, 2, Length},
+    {IceBox, kAskedDepth, 2},
+    {Sledgehammer, 4, 2},
     {WaterHole, kAskedDepth, 2},
     {Accelerator, 3, 3},
     {PinkBall, 2.6f, 3},
-    {Belt, 0, 2, LengthAndHeight},
+    {Belt, 0, 2},
     {SpikeBall, 2, kAnyVersion},
-    {SpikeWall, 4, kAnyVersion, Length},
+    {SpikeWall, 4, kAnyVersion},
     {Nails, 4.6f, kAnyVersion},
     {Hinge, 4.6f, kAnyVersion},
-    {WaterBox, kAskedDepth, kAnyVersion, LengthAndHeight},
-    {Ground, 4, kAnyVersion, Nothing, kDrawn},
-    {Sand, 3.5f, kAnyVersion, Nothing, kDrawn},
-    {Hole, 3.5f, kAnyVersion, Nothing, kDrawn},
-    {Rock, 4, kAnyVersion, Nothing, kDrawn},
-    {BreakableWall, 4, 2, LengthAndHeight},
-    {SplineWall, 4, kAnyVersion, Nothing, kDrawn},
-    {SplineBoard, 4.2f, kAnyVersion, Nothing, kDrawn},
+    {WaterBox, kAskedDepth, kAnyVersion},
+    {Ground, 4, kAnyVersion, kDrawn},
+    {Sand, 3.5f, kAnyVersion, kDrawn},
+    {Hole, 3.5f, kAnyVersion, kDrawn},
+    {Rock, 4, kAnyVersion, kDrawn},
+    {BreakableWall, 4, 2},
+    {SplineWall, 4, kAnyVersion, kDrawn},
+    {SplineBoard, 4.2f, kAnyVersion, kDrawn},
     {Hoop, 2.6f, 2},
-    {ScratchBox, 3.5f, kAnyVersion, Nothing, kDrawn},
-    {TriggerFail, kAskedDepth, kAnyVersion, LengthAndHeight},
+    {ScratchBox, 3.5f, kAnyVersion, kDrawn},
+    {TriggerFail, kAskedDepth, kAnyVersion},
     {SpikeBall2, 2, kAnyVersion},
 };
 
@@ -67,20 +66,6 @@ constexpr ObstacleKind kKinds[] = {
 const ObstacleKind* FindKind(ObstacleType type) {
   const auto* found = std::ranges::find(kKinds, type, &ObstacleKind::type);
   return found == std::end(kKinds) ? nullptr : found;
-}
-
-bool HasBuildableSize(const Obstacle& record) {
-  const ObstacleKind* kind = FindKind(record.type);
-  switch (kind ? kind->needs : Nothing) {
-    case Length:
-      return record.length > 0;
-    case LengthAndHeight:
-      return record.length > 0 && record.height() > 0;
-    case LengthAndRadius:
-      return record.length > 0 && record.radius > 0;
-    default:
-      return true;
-  }
 }
 
 float PlayableRadius(const Obstacle& record) {

@@ -8,23 +8,17 @@
 namespace scoopwell {
 
 struct ObstacleKind {
-  // The sizes of a record that must be above zero for there to be anything to build.
-  enum class Needs { Nothing, Length, LengthAndHeight, LengthAndRadius };
-
   ObstacleType type;
   // The z of its object. Without one it stands at the depth that the caller asks for.
   std::optional<float> depth;
   // Records of this version and later are from a newer app.
   std::optional<int> versionLimit;
-  Needs needs = Needs::Nothing;
   // Its shape is the record's path.
   bool isDrawn = false;
 };
 
 // Null for a kind that this build does not know.
 const ObstacleKind* FindKind(ObstacleType type);
-
-bool HasBuildableSize(const Obstacle& record);
 
 // The record's ball radius, but never too small to play with.
 float PlayableRadius(const Obstacle& record);

@@ -90,10 +90,6 @@ Node* ObstacleSetup::SetupObstacle(int i, const std::shared_ptr<Obstacle>& obsta
     return nullptr;
   }
   CheckVersion(record);
-  if (!HasBuildableSize(record)) {
-    LogWarning("obstacle {} ({}) has no size", i, name);
-    return nullptr;
-  }
 
   const Vec3 position{record.pos, kind->depth.value_or(dz + kDefaultDepth)};
   Node& object = prefab->Instantiate(game.obstaclesParent, position);

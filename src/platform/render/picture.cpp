@@ -131,4 +131,8 @@ TexturePtr Picture::Decal(int pixels) const {
   return source_ ? source_->TextureOf(pixels, Texture::Use::Decal) : nullptr;
 }
 
+TexturePtr Picture::Tile(int pixels) const {
+  return source_ ? source_->TextureOf(pixels, Texture::Use::Tile) : nullptr;
+}
+
 }  // namespace scoopwell

@@ -34,6 +34,8 @@ class Picture {
   TexturePtr TextureFor(Vec2 pixels) const;
   // For a material: a texture `pixels` long on its longer side that stays smooth at any distance.
   TexturePtr Decal(int pixels = 256) const;
+  // The same, repeating beyond its edges.
+  TexturePtr Tile(int pixels = 256) const;
 
  private:
   struct Source;

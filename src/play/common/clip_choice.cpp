@@ -4,6 +4,7 @@
 
 #include "core/math/qb_random.h"
 #include "platform/audio/audio_source.h"
+#include "platform/base/chance.h"
 
 namespace scoopwell {
 namespace {
@@ -13,12 +14,15 @@ constexpr int kMostDraws = 32;
 
 }  // namespace
 
-AudioClip ChooseAnotherClip(const std::vector<AudioClip>& clips, const AudioClip& last) {
+AudioClip ChooseAnotherClip(const std::vector<AudioClip>& clips, const AudioClip& last,
+                            ClipDraw draw) {
   const auto other = std::ranges::find_if(clips, [&](const auto& clip) { return clip != last; });
   if (other == clips.end()) return clips.empty() ? AudioClip() : last;
-  for (int draw = 0; draw < kMostDraws; ++draw) {
-    const AudioClip& clip = clips[QBRandom::Range(0, static_cast<int>(clips.size()))];
-    if (clip != last) return clip;
+  const int count = static_cast<int>(clips.size());
+  for (int tries = 0; tries < kMostDraws; ++tries) {
+    const int index =
+        draw == ClipDraw::Level ? QBRandom::Range(0, count) : Chance::Get().Range(0, count);
+    if (clips[index] != last) return clips[index];
   }
   return *other;
 }
@@ -27,8 +31,8 @@ AudioClip ChooseAnyClip(const std::vector<AudioClip>& clips) {
   return clips.empty() ? AudioClip() : clips[QBRandom::Range(0, static_cast<int>(clips.size()))];
 }
 
-void PlayAnotherClip(AudioSource& source, const std::vector<AudioClip>& clips) {
-  source.Play(ChooseAnotherClip(clips, source.clip()));
+void PlayAnotherClip(AudioSource& source, const std::vector<AudioClip>& clips, ClipDraw draw) {
+  source.Play(ChooseAnotherClip(clips, source.clip(), draw));
 }
 
 }  // namespace scoopwell

@@ -41,7 +41,7 @@ void SurfaceSounds::Hit(Surface surface, float volume) {
   if (audioSource->isPlaying() && surface != lastHit_) return;
   lastHit_ = surface;
   audioSource->SetVolume(Clamp01(volume));
-  PlayAnotherClip(*audioSource, *clips);
+  PlayAnotherClip(*audioSource, *clips, draw);
 }
 
 void SurfaceSounds::Roll(Surface surface, float speed) {

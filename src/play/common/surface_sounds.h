@@ -7,6 +7,7 @@
 
 #include "platform/audio/audio_clip.h"
 #include "platform/scene/component.h"
+#include "play/common/clip_choice.h"
 
 namespace scoopwell {
 
@@ -35,6 +36,8 @@ class SurfaceSounds : public Component {
   std::vector<AudioClip> woodClips = AudioClip::Variants("HitWood", 3);
   std::vector<AudioClip> wallClips = AudioClip::Variants("HitWall", 3);
   std::vector<AudioClip> ballClips = AudioClip::Variants("HitBall", 3);
+  // Debris sets it: see `ClipDraw`.
+  ClipDraw draw = ClipDraw::Level;
   AudioSource* rollSource = nullptr;
   AudioClip sandLoop = "RollSand";
   AudioClip woodLoop = "RollWood";

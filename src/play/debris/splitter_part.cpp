@@ -4,6 +4,7 @@
 #include "core/math/qb_lerp.h"
 #include "core/sand/sand_terrain.h"
 #include "platform/base/time.h"
+#include "platform/physics/collider.h"
 #include "platform/physics/contact.h"
 #include "platform/physics/physics.h"
 #include "platform/physics/rigid_body.h"
@@ -51,15 +52,19 @@ void SplitterPart::OnFrame() {
   const auto hit =
       Physics::Get().RayCast(body_.position(), velocity, 2 * size_, simulatedHitLayers);
   if (!hit) return;
+  Knock(*hit->collider, velocity);
   body_.SetVelocity(glm::reflect(velocity, hit->normal) * kBounceSpeedShare);
   duration_ *= kBounceLifeShare;
 }
 
-void SplitterPart::OnContactBegin(const Contact& contact) {
-  if (!sounds || contact.relativeSpeed() < kAudibleSpeed) return;
-  const Surface surface = SurfaceOf(contact.otherObject().tag());
-  if (surface == Surface::Ball) return;
-  sounds->Hit(surface, contact.relativeSpeed() * kVolumePerSpeed * srcSize);
+// Balls knock for themselves.
+void SplitterPart::Knock(const Collider& surface, Vec2 velocity) {
+  if (!sounds) return;
+  const RigidBody* other = surface.body();
+  const float speed = glm::length(velocity - (other ? other->velocity() : Vec2()));
+  const Surface kind = SurfaceOf(surface.node().tag());
+  if (speed < kAudibleSpeed || kind == Surface::Ball) return;
+  sounds->Hit(kind, speed * kVolumePerSpeed * srcSize);
 }
 
 Routine SplitterPart::Shrink(float delay) {

@@ -9,6 +9,7 @@
 
 namespace scoopwell {
 
+class Collider;
 class MeshRenderer;
 class RigidBody;
 class SurfaceSounds;
@@ -24,7 +25,6 @@ class SplitterPart : public Component {
   void InitBall(const std::vector<MaterialPtr>& materials, const Contact* contact, Vec2 velocity);
 
   void OnFrame() override;
-  void OnContactBegin(const Contact& contact) override;
 
   RigidBody& body() const { return body_; }
 
@@ -34,15 +34,16 @@ class SplitterPart : public Component {
   float lifeTime = 1;
   // Without one, the piece is made of the level's sand.
   MaterialPtr splitterMaterial;
-  // It bounces off these by looking ahead, which is far cheaper than having a collider.
+  // It bounces off these by looking ahead, which is far cheaper than having a collider. A bounce
+  // is its knock, then, and sounds by what it hit.
   LayerMask simulatedHitLayers = 0;
-  // For a piece that does have a collider.
   SurfaceSounds* sounds = nullptr;
 
   // Kicks the piece when its delay is over.
   Vec2 delayedForce;
 
  private:
+  void Knock(const Collider& surface, Vec2 velocity);
   Routine Shrink(float delay);
   void Resize(float size);
 

@@ -87,8 +87,9 @@ BallLook ShapeOf(Skin skin) {
     case Skin::Beachball:
     case Skin::Bowlingball:
     case Skin::Poolball:
-    case Skin::MarbleBall:
       return {.gloss = 1, .hasFace = false};
+    case Skin::MarbleBall:
+      return {.markingsDrift = true, .gloss = 1, .hasFace = false};
 
     case Skin::Orange:
       return {.trimmings = Join({Lump(0, Vec3(0.11f), kLeafGreen), Leaf(70)})};

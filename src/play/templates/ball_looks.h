@@ -16,6 +16,8 @@ struct BallLook {
   TexturePtr pattern;
   // The name of a picture laid on the ball's front, clear wherever the ball's colour shows.
   std::string markings;
+  // The markings float upright over the ball and drift, as the film of a soap bubble does.
+  bool markingsDrift = false;
   float gloss = 0.85f;
   bool hasFace = true;
   // Without a face: eyes cut into it that blink now and then.

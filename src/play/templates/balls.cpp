@@ -14,6 +14,7 @@
 #include "play/ball/ball_party_script.h"
 #include "play/ball/ball_script.h"
 #include "play/ball/face_script.h"
+#include "play/ball/soap_script.h"
 #include "play/common/surface_sounds.h"
 #include "play/common/tags.h"
 #include "play/debris/splitter_part.h"
@@ -60,11 +61,13 @@ MeshPtr BallMesh(const MeshPtr& bulges) {
 }
 
 void AddMarkings(Node& parent, const BallLook& look) {
-  const Material markings{.texture = Picture(look.markings).Decal(),
+  const Picture picture(look.markings);
+  const Material markings{.texture = look.markingsDrift ? picture.Tile() : picture.Decal(),
                           .emission = kTrimmingGlow,
                           .blend = Blend::Transparent,
                           .order = kMarkingsOrder};
-  AddModel(parent, "Markings", BallDecalMesh(), Share(markings));
+  Node& decal = AddModel(parent, "Markings", BallDecalMesh(), Share(markings)).node();
+  if (look.markingsDrift) decal.Add<SoapScript>();
 }
 
 void AddLook(BallScript& ball, const BallLook& look) {
@@ -150,6 +153,8 @@ void BuildBallParty(Node& node) {
     part.srcSize = 0.6f + 0.08f * (i % 4);
     part.lifeTime = 1 + 0.05f * i;
     part.simulatedHitLayers = MaskOf(LayerNumber::Sand, LayerNumber::Wall, LayerNumber::Spike);
+    part.sounds = &SurfaceSounds::AddTo(shard, /*rolls=*/false);
+    part.sounds->draw = ClipDraw::Unseeded;
     party.parts.push_back(&part);
   }
 }

@@ -7,6 +7,7 @@
 #include "platform/render/mesh_renderer.h"
 #include "platform/scene/node.h"
 #include "play/common/clip_choice.h"
+#include "play/common/surface_sounds.h"
 #include "play/debris/splitter_part.h"
 #include "play/debris/splitter_script.h"
 #include "play/templates/surfaces.h"
@@ -34,6 +35,8 @@ void AddSpawner(Node& node, const Stuff& stuff) {
     part.splitterMaterial = stuff.material;
     part.simulatedHitLayers =
         MaskOf(LayerNumber::Sand, LayerNumber::Wall, LayerNumber::Obstacle, LayerNumber::Ball);
+    part.sounds = &SurfaceSounds::AddTo(piece, /*rolls=*/false);
+    part.sounds->draw = ClipDraw::Unseeded;
   });
 }
 

@@ -86,13 +86,6 @@ Mesh Axle(Color color, float front) {
       .Append(Rivet(0.38f, front), {.color = kCream});
 }
 
-// Anything but a power from -1 to 1 is left over from an older use of the field.
-void ResetStrayMotor(Obstacle& record, Node& gear) {
-  if (std::abs(record.time) <= 1) return;
-  record.time = 0;
-  gear.SetActive(false);
-}
-
 // --- Trapdoor
 
 void BuildTrapdoor(Node& node) {
@@ -148,8 +141,7 @@ void BuildSeeSaw(Node& node) {
 
 void SetUpSeeSaw(const ObstacleSite& site) {
   const auto& script = static_cast<SeeSawScript&>(site.script);
-  Obstacle& record = site.record;
-  ResetStrayMotor(record, *script.gear);
+  const Obstacle& record = site.record;
   const float pivot = record.offset - 0.5f;
   Node& door = *script.door;
   Stretch(door, {record.length, 1, 1});
@@ -200,7 +192,6 @@ void BuildCross(Node& node) {
 }
 
 void SetUpCross(const ObstacleSite& site) {
-  ResetStrayMotor(site.record, *static_cast<CrossScript&>(site.script).gear);
   FitWheelOfPlanks(site, kCrossPlanks, {site.record.length, 1, 1});
 }
 

@@ -80,21 +80,39 @@ TEST_F(ObstacleSetupTest, OldBalloonsAreMigratedAndNewerRecordsAskForAnUpdate) {
 
   PlayWith({{.type = Balloon, .version = 4}});
   EXPECT_EQ(game().builder().updateInfo, "Balloon v4");
-  Drive("expect texts has \"newer version\" 1");
+  // The reason follows the translated text.
+  Drive("expect texts has \"App Store. Balloon v4\" 1");
 }
 
 TEST_F(ObstacleSetupTest, TheLevelPlaysOnWithoutWhatCannotBeBuilt) {
   PlayWith({{.type = ObstacleType(45)},
             {.type = ObstacleType(-1)},
-            {.type = Box, .length = 0},
             {.type = Belt, ._height = -2},
-            {.type = ArcWall, .radius = 0},
             {.type = StoneBall, .pos = {10, 10}, ._ballRadius = -3}});
-  Drive("expect obstacles/active = [false,false,false,false,false,true]");
+  Drive("expect obstacles/active = [false,false,false,true]");
   EXPECT_TRUE(IsSand({20.1f, 20.1f}));
   // Recorded solutions still find it.
-  EXPECT_EQ(object(5)->index, 5);
-  EXPECT_EQ(object(5)->node().scale().x, 1);
+  EXPECT_EQ(object(3)->index, 3);
+  EXPECT_EQ(object(3)->node().scale().x, 1);
+}
+
+// A record of no size is built as its kind's set-up makes it, and keeps what it says.
+TEST_F(ObstacleSetupTest, WhatHasNoSizeIsStillBuilt) {
+  PlayWith({{.type = Box, .pos = {20, 30}, .length = 0},
+            {.type = Wall, .pos = {20, 20}, .length = 0},
+            {.type = SeeSaw, .pos = {10, 20}, .length = 0},
+            {.type = ArcWall, .pos = {30, 20}, .radius = 0},
+            {.type = IceBox, .pos = {30, 40}, .length = 0}});
+  ASSERT_NE(object(0), nullptr);
+  // A box is never less than one unit each way.
+  EXPECT_EQ(object(0)->node().scale(), Vec3(1, 1, 0));
+  EXPECT_FALSE(IsSand({20.5f, 30.5f}));
+  EXPECT_TRUE(IsSand({20.7f, 30.7f}));
+  for (int i = 1; i < 5; ++i) EXPECT_NE(object(i), nullptr) << NameOf(record(i).type);
+  Drive("wait 0.5");
+  EXPECT_EQ(record(0).length, 0);
+  EXPECT_EQ(record(3).radius, 0);
+  EXPECT_EQ(record(4).length, 0);
 }
 
 }  // namespace

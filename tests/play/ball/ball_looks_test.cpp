@@ -59,6 +59,23 @@ TEST_F(BallLooksTest, EverySkinHasItsOwnPicturesAndLookButThePlainBallsColourAnd
   }
 }
 
+// Its film stays upright and drifts while the ball rolls; a pool ball's number rolls with it.
+TEST_F(BallLooksTest, TheMarbleBallsFilmDriftsUprightAsItRolls) {
+  for (const Skin skin : {Skin::MarbleBall, Skin::Poolball}) {
+    SCOPED_TRACE(SkinName(skin));
+    PlayerData::SetSkinID(skin);
+    Play(TwoBalls());
+    const auto& film = *ball().model->Find("Markings")->Get<MeshRenderer>();
+    Throw(ball(), {14, 45}, {12, 3});
+    Drive("wait 1");
+    const Vec2 offset = film.sharedMaterials().front()->offset;
+    Drive("wait 1");
+    const bool drifts = skin == Skin::MarbleBall;
+    EXPECT_EQ(glm::distance(film.node().right(), Vec3(1, 0, 0)) < 0.001f, drifts);
+    EXPECT_EQ(glm::distance(film.sharedMaterials().front()->offset, offset) > 0.05f, drifts);
+  }
+}
+
 // The first blink comes within five seconds, and shows each picture of the eye.
 TEST_F(BallLooksTest, AFacelessBallsCarvedEyesBlinkTogether) {
   PlayerData::SetSkinID(Skin::Ball);

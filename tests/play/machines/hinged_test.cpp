@@ -39,9 +39,11 @@ TEST_F(HingedTest, AMotorTurnsAtTheSpeedOfItsPower) {
     ObstacleType type;
     float power, speed;
   };
+  // Only a seesaw's step, which a peg shares, takes a power above 1 for an old use of the field.
   for (auto [type, power, speed] :
-       {Case{Cross, 0.5f, -125}, Case{Cross, -1, 250}, Case{Cross, 1.5f, 0}, Case{Cog, 0.5f, -125},
-        Case{SeeSaw, 0.5f, -250}, Case{SeeSaw, -1.5f, 0}, Case{Peg, -0.4f, 200}, Case{Peg, 2, 0}}) {
+       {Case{Cross, 0.5f, -125}, Case{Cross, -1, 250}, Case{Cross, -2, 500},
+        Case{Cross, 1.5f, -375}, Case{Cog, 0.5f, -125}, Case{SeeSaw, 0.5f, -250},
+        Case{SeeSaw, -1.5f, 750}, Case{SeeSaw, 1.5f, 0}, Case{Peg, -0.4f, 200}, Case{Peg, 2, 0}}) {
     const Obstacle machine{.type = type, .length = 12, .time = power, .offset = 0.5f};
     if (type == Peg) {
       Start({{.type = Board, .length = 24}, machine});
@@ -49,7 +51,10 @@ TEST_F(HingedTest, AMotorTurnsAtTheSpeedOfItsPower) {
       Start({machine});
     }
     Wait(1.5f);
+    const int motor = type == Peg ? 1 : 0;
     EXPECT_NEAR(body().angularVelocity(), speed, speed == 0 ? 0.1f : 25)
+        << NameOf(type) << " at " << power;
+    EXPECT_EQ(game().levelData->obstacles.at(motor)->time, speed == 0 ? 0 : power)
         << NameOf(type) << " at " << power;
   }
 }

@@ -1,5 +1,7 @@
 #include "platform/audio/audio.h"
+#include "platform/audio/audio_source.h"
 #include "platform/scene/scene.h"
+#include "play/common/surface_sounds.h"
 #include "play/debris/splitter_part.h"
 #include "play/obstacles/bombs/bomb_script.h"
 #include "play/obstacles/breakables/ice_box_script.h"
@@ -70,6 +72,20 @@ TEST_F(BreakablesTest, ABombShattersWhatIsCrackedAndAnUndoMendsIt) {
       EXPECT_EQ(thing().node().layer(), layer);
     }
   }
+}
+
+TEST_F(BreakablesTest, RubbleKnocksOnTheSandItFliesInto) {
+  PlayWith({{.type = Wall, .pos = {20, 30}, .specialBit = kBreakable, .length = 8},
+            {.type = Bomb, .pos = {12, 30}}});
+  Drive("wait 0.5");
+  thing<BombScript>(1).ExplodeNow();
+  const auto knocked = [] {
+    return std::ranges::any_of(PiecesOf("WallSplitter"), [](const SplitterPart* piece) {
+      const AudioSource* source = piece->sounds ? piece->sounds->audioSource : nullptr;
+      return source && source->isPlaying() && source->clip().name().starts_with("HitSand");
+    });
+  };
+  EXPECT_TRUE(Eventually(1, knocked));
 }
 
 TEST_F(BreakablesTest, AShatteredRockLeavesItsPegAsAPlainPost) {
