@@ -87,7 +87,21 @@ std::optional<Bitmap> Bitmap::Decode(std::string_view bytes) {
 
 std::optional<Bitmap> Bitmap::Rasterise(std::string_view svg, int width, int height) {
   const Stream stream = Reading(svg);
-  return stream ? TakeSurface(IMG_LoadSizedSVG_RW(stream.get(), width, height)) : std::nullopt;
+  if (!stream) return std::nullopt;
+  std::optional<Bitmap> drawn = TakeSurface(IMG_LoadSizedSVG_RW(stream.get(), width, height));
+  // The rasteriser rounds its size up, which would leave a faint edge along a picture that fills
+  // its box.
+  if (drawn && (drawn->width() > width || drawn->height() > height)) {
+    *drawn = drawn->Cropped({width, height});
+  }
+  return drawn;
+}
+
+Bitmap Bitmap::Cropped(glm::ivec2 size) const {
+  Bitmap cropped(std::min(size.x, width_), std::min(size.y, height_));
+  for (int y = 0; y < cropped.height(); ++y)
+    std::copy_n(&at(0, y), cropped.width(), &cropped.at(0, y));
+  return cropped;
 }
 
 std::string Bitmap::EncodePng() const {
