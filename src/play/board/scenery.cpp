@@ -1,5 +1,6 @@
 #include "play/board/scenery.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "platform/base/log.h"
@@ -22,7 +23,7 @@ std::string_view BodyOf(std::string_view svg) {
   return svg.substr(start + 1, end - start - 1);
 }
 
-// The element that opens at `start` ends after its matching closing tag; groups may nest.
+// Just past the closing tag of the group that opens at `start`; groups may nest.
 std::size_t EndOfGroup(std::string_view body, std::size_t start) {
   int depth = 0;
   for (std::size_t at = start; at < body.size();) {
@@ -41,9 +42,10 @@ std::size_t EndOfGroup(std::string_view body, std::size_t start) {
 }
 
 bool IsSingle(std::string_view tag) {
-  const std::size_t found = tag.find("class=\"");
+  constexpr std::string_view kClasses = "class=\"";
+  const std::size_t found = tag.find(kClasses);
   if (found == tag.npos) return false;
-  const std::size_t start = found + 7;
+  const std::size_t start = found + kClasses.size();
   const std::string_view classes = tag.substr(start, tag.find('"', start) - start);
   for (std::size_t at = 0; at < classes.size();) {
     const std::size_t end = std::min(classes.find(' ', at), classes.size());
@@ -83,9 +85,9 @@ std::string WidenedScenery(std::string_view svg, float aspect) {
   const std::string sides = WithoutSingles(body);
   const float middle = (width - kPictureWidth) / 2;
   const int copiesAside = static_cast<int>(std::ceil(middle / kPictureWidth));
-  std::string wide = fmt::format(
-      R"svg(<svg xmlns="http://www.w3.org/2000/svg" width="{0:.4f}" height="{1}" viewBox="0 0 {0:.4f} {1}">)svg",
-      width, kPictureHeight);
+  std::string wide = fmt::format(R"svg(<svg xmlns="http://www.w3.org/2000/svg" )svg"
+                                 R"svg(width="{0:.4f}" height="{1}" viewBox="0 0 {0:.4f} {1}">)svg",
+                                 width, kPictureHeight);
   for (int copy = -copiesAside; copy <= copiesAside; ++copy) {
     const float left = middle + copy * kPictureWidth;
     // Every other copy is turned over, so that each edge meets its own mirror image.
