@@ -46,8 +46,8 @@ class Bitmap {
   int height() const { return height_; }
   Vec2 size() const { return Vec2(width_, height_); }
   bool empty() const { return pixels_.empty(); }
-  // The top left part of at most that size.
-  Bitmap Cropped(glm::ivec2 size) const;
+  // Keeps the top left part of at most that size, in the same memory.
+  void Crop(glm::ivec2 size);
 
   // `y` counts down from the top.
   Pixel& at(int x, int y) { return pixels_[static_cast<std::size_t>(y) * width_ + x]; }

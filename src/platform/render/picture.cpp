@@ -67,10 +67,15 @@ struct Picture::Source {
 
   Bitmap Render(int longerSide) const {
     if (svg.empty()) return pixels;
-    const std::optional<Bitmap> drawn = Bitmap::Rasterise(svg, longerSide, longerSide);
-    if (!drawn) LogError("Could not draw the picture {}", name);
+    std::optional<Bitmap> drawn = Bitmap::Rasterise(svg, longerSide, longerSide);
+    if (!drawn) {
+      LogError("Could not draw the picture {}", name);
+      return Bitmap();
+    }
+    // Drawn into a square, it fills only the part of its own shape.
     const Vec2 exact = size / LongerSide(size) * static_cast<float>(longerSide);
-    return drawn.value_or(Bitmap()).Cropped(glm::max(glm::round(exact), 1.f));
+    drawn->Crop(glm::max(glm::round(exact), 1.f));
+    return std::move(*drawn);
   }
 
   TexturePtr TextureOf(int longerSide, Texture::Use use) {
