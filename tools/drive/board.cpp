@@ -5,12 +5,16 @@
 #include "core/level/level_builder.h"
 #include "drive/arguments.h"
 #include "drive/driver.h"
+#include "platform/base/device.h"
 #include "platform/render/camera.h"
 
 namespace scoopwell {
 namespace {
 
 constexpr float kStridePerFrame = 0.5f;
+
+// In the pixels that touches are reported in, through the camera as it stands now.
+Vec2 PixelOf(Vec2 board) { return XY(CameraScript::instance->cam->WorldToScreen({board, 0})); }
 
 }  // namespace
 
@@ -27,8 +31,9 @@ GameManager& GameWithLevel() {
 void Stroke(Driver& driver, const std::vector<Vec2>& path) {
   GameWithLevel();
   Vec2 finger = path.front();
+  // A finger led past the edge of the glass stays on the edge, where the screen still feels it.
   const auto touch = [&](TouchPhase phase) {
-    driver.Touch(phase, XY(CameraScript::instance->cam->WorldToScreen({finger, 0})));
+    driver.Touch(phase, glm::clamp(PixelOf(finger), Vec2(0), Device::Get().screenSize));
   };
   touch(TouchPhase::Began);
   for (Vec2 goal : path) {

@@ -14,7 +14,8 @@ class GameManager;
 GameManager& RunningGame();
 GameManager& GameWithLevel();
 
-// One finger stroke through these board positions, half a unit a frame.
+// One finger stroke through these board positions, half a unit a frame, as touches on the screen
+// that the game turns back into board positions. A finger touches only what the screen shows.
 void Stroke(Driver& driver, const std::vector<Vec2>& path);
 
 }  // namespace scoopwell

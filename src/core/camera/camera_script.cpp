@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 #include "core/game_globals.h"
 #include "core/model/level_data.h"
@@ -49,10 +50,7 @@ void CameraScript::OnStart() { UpdateCameraAspect(); }
 
 void CameraScript::OnFrame() {
   if (std::exchange(resolution_, Device::Get().screenSize) == Device::Get().screenSize) return;
-  const bool scrolled = scrollOn;
-  const float target = targetPos.y;
   UpdateCameraAspect(kKeepZoom, /*screenSizeChanged=*/true);
-  if (scrolled) SetupScroll(true, target);
 }
 
 void CameraScript::UpdateCameraAspect(float zoomToFitNew, bool screenSizeChanged) {
@@ -65,8 +63,12 @@ void CameraScript::UpdateCameraAspect(float zoomToFitNew, bool screenSizeChanged
   aspect = std::min(cam->aspect(), kWidestFitAspect);
   if (Device::Get().screenAspect() > kTallPhoneAspect) Log("iPhone 6");
   const float distance = DistanceToSpan(zoomToFit);
+  const bool scrolled = std::exchange(scrollOn, false);
+  const float target = targetPos.y;
   SettleAt({cameraPosSrc_.x, distance * (tilt + 1) / kDistanceToHeight, -distance});
-  scrollOn = false;
+  // A board taller than the view goes on following its lowest ball from the new fit. Only a level
+  // build turns that off.
+  if (scrolled) SetupScroll(true, target);
 }
 
 void CameraScript::UpdateCameraAspect1(float zoomToFitCellsX) {
@@ -105,7 +107,8 @@ void CameraScript::SetTargetY(float y) {
 }
 
 void CameraScript::OnStep() {
-  if (!scrollOn) return;
+  // While a level is edited the designer moves the camera.
+  if (!scrollOn || LevelEditor::IsEditing()) return;
   const Vec3 way = UpdatePos() - pos_;
   if (glm::length(way) <= kCloseEnough) return;
   pos_ += way * kScrollShare;

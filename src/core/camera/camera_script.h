@@ -16,12 +16,14 @@ class CameraScript : public Component {
 
   static inline Ref<CameraScript> instance;
 
-  // Fits the camera to the board, which ends any scrolling. A zoom of 0 counts as 8. While a level
-  // is being edited the camera stays where the designer put it, unless the screen changed.
+  // Fits the camera to the board; a scrolling camera goes on scrolling. A zoom of 0 counts as 8.
+  // While a level is being edited the camera stays where the designer put it, unless the screen
+  // changed.
   void UpdateCameraAspect(float zoomToFitNew = kKeepZoom, bool screenSizeChanged = false);
   // Another fit: closer on wide screens, and clear of the editor's window.
   void UpdateCameraAspect1(float zoomToFitCellsX);
 
+  // Turned on for a board that is taller than the view, which the camera then follows to `y`.
   void SetupScroll(bool on, float y);
   // Ignored while a finger is down, so that the sand never slides under it.
   void SetTargetY(float y);

@@ -87,7 +87,25 @@ std::optional<Bitmap> Bitmap::Decode(std::string_view bytes) {
 
 std::optional<Bitmap> Bitmap::Rasterise(std::string_view svg, int width, int height) {
   const Stream stream = Reading(svg);
-  return stream ? TakeSurface(IMG_LoadSizedSVG_RW(stream.get(), width, height)) : std::nullopt;
+  if (!stream) return std::nullopt;
+  std::optional<Bitmap> drawn = TakeSurface(IMG_LoadSizedSVG_RW(stream.get(), width, height));
+  // The rasteriser rounds its size up, which would leave a faint edge along a picture that fills
+  // its box.
+  if (drawn) drawn->Crop({width, height});
+  return drawn;
+}
+
+void Bitmap::Crop(glm::ivec2 size) {
+  const int width = std::min(size.x, width_);
+  const int height = std::min(size.y, height_);
+  if (width == width_ && height == height_) return;
+  // Each row moves to an earlier place, never onto one still to be read.
+  for (int y = 1; y < height; ++y) {
+    std::copy_n(&at(0, y), width, &pixels_[static_cast<std::size_t>(y) * width]);
+  }
+  pixels_.resize(static_cast<std::size_t>(width) * height);
+  width_ = width;
+  height_ = height;
 }
 
 std::string Bitmap::EncodePng() const {

@@ -34,7 +34,7 @@ class Bitmap {
   static Bitmap Paint(int width, int height, const std::function<Color(Vec2 uv)>& colorAt);
   // From the bytes of a PNG or JPEG file.
   static std::optional<Bitmap> Decode(std::string_view bytes);
-  // Draws an SVG text as large as fits into that size.
+  // Draws an SVG text as large as fits into that size, and no larger.
   static std::optional<Bitmap> Rasterise(std::string_view svg, int width, int height);
 
   // The bytes of a file; none for an empty bitmap.
@@ -46,6 +46,8 @@ class Bitmap {
   int height() const { return height_; }
   Vec2 size() const { return Vec2(width_, height_); }
   bool empty() const { return pixels_.empty(); }
+  // Keeps the top left part of at most that size, in the same memory.
+  void Crop(glm::ivec2 size);
 
   // `y` counts down from the top.
   Pixel& at(int x, int y) { return pixels_[static_cast<std::size_t>(y) * width_ + x]; }

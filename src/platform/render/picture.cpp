@@ -49,16 +49,6 @@ Vec2 StatedSize(std::string_view svg) {
   return box.size() == 4 ? Vec2(box[2], box[3]) : Vec2();
 }
 
-// The rasteriser rounds its size up, which would leave a faint edge on a picture that fills its
-// box.
-Bitmap Cropped(const Bitmap& bitmap, glm::ivec2 size) {
-  Bitmap cropped(std::min(size.x, bitmap.width()), std::min(size.y, bitmap.height()));
-  for (int y = 0; y < cropped.height(); ++y) {
-    std::copy_n(&bitmap.at(0, y), cropped.width(), &cropped.at(0, y));
-  }
-  return cropped;
-}
-
 }  // namespace
 
 struct Picture::Source {
@@ -77,10 +67,15 @@ struct Picture::Source {
 
   Bitmap Render(int longerSide) const {
     if (svg.empty()) return pixels;
-    const std::optional<Bitmap> drawn = Bitmap::Rasterise(svg, longerSide, longerSide);
-    if (!drawn) LogError("Could not draw the picture {}", name);
+    std::optional<Bitmap> drawn = Bitmap::Rasterise(svg, longerSide, longerSide);
+    if (!drawn) {
+      LogError("Could not draw the picture {}", name);
+      return Bitmap();
+    }
+    // Drawn into a square, it fills only the part of its own shape.
     const Vec2 exact = size / LongerSide(size) * static_cast<float>(longerSide);
-    return Cropped(drawn.value_or(Bitmap()), glm::max(glm::round(exact), 1.f));
+    drawn->Crop(glm::max(glm::round(exact), 1.f));
+    return std::move(*drawn);
   }
 
   TexturePtr TextureOf(int longerSide, Texture::Use use) {

@@ -11,24 +11,20 @@
 #include "platform/render/texture.h"
 #include "platform/scene/node.h"
 #include "play/board/gradient_controller.h"
+#include "play/board/scenery.h"
 
 namespace scoopwell {
 namespace {
 
-// The width of a scenery picture over its height. It is always as high as the screen.
-constexpr float kSceneryAspect = 0.8f;
-constexpr float kTallestScenery = 2048;
+// A scenery picture is as high as the screen, up to this many pixels.
+constexpr int kTallestScenery = 2048;
 
 // Not through `Picture`, which would keep a screenful of pixels for every place ever visited.
-TexturePtr SceneryTexture(const std::string& name, float screenHeight) {
+TexturePtr SceneryTexture(const std::string& name, glm::ivec2 size) {
   std::optional<std::string> svg = package::Read("pictures/Scenery/" + name + ".svg");
   if (!svg) return nullptr;
-  const float height = std::min(screenHeight, kTallestScenery);
-  return Texture::Generated(
-      [svg = std::move(*svg), height] {
-        return Bitmap::Rasterise(svg, height * kSceneryAspect, height).value_or(Bitmap(1, 1));
-      },
-      Texture::Use::Screen);
+  return Texture::Generated([svg = std::move(*svg), size] { return DrawScenery(svg, size); },
+                            Texture::Use::Screen);
 }
 
 }  // namespace
@@ -50,13 +46,16 @@ void GradientSprite::Fit() {
   const Camera& camera = *node().GetInParents<Camera>();
   const float depth = camera.farClip - 1;
   const float height = 2 * depth * std::tan(ToRadians(camera.fieldOfView / 2));
+  // Twice as wide as the view, for a designer's camera that pans.
   const float aspect = 2 * camera.aspect();
   node().SetLocalPosition({0, 0, depth});
   node().SetScale({height * aspect, height, 1});
 
+  const glm::ivec2 size =
+      ScenerySize(camera.aspect(), std::min(static_cast<int>(fittedScreen_.y), kTallestScenery));
   Material& material = node().Get<MeshRenderer>()->material();
-  material.texture = SceneryTexture(scenery_, fittedScreen_.y);
-  material.tiling.x = aspect / kSceneryAspect;
+  material.texture = SceneryTexture(scenery_, size);
+  material.tiling.x = aspect * static_cast<float>(size.y) / static_cast<float>(size.x);
   material.offset.x = (1 - material.tiling.x) / 2;
 }
 

@@ -5,6 +5,7 @@
 #include "platform/base/device.h"
 #include "platform/engine.h"
 #include "platform/render/renderer.h"
+#include "play/ball/ball_script.h"
 #include "support/level_fixture.h"
 
 namespace scoopwell {
@@ -32,17 +33,32 @@ TEST_F(PlayCameraTest, FitsFiveCellsAndFollowsTheScreensShape) {
   EXPECT_NEAR(WidthShown(), 46.25f, 0.01f);
 }
 
-TEST_F(PlayCameraTest, ScrollsAfterTheLowestBallButNeverBelowItsFit) {
+TEST_F(PlayCameraTest, ATallLevelScrollsAfterTheLowestBallButNeverBelowItsFit) {
   LevelData tall = LevelWith({{.startPos = {20, 80}, .basketPos = {10, 10}}});
   tall.extraRows = 5;
   Play(tall);
-  EXPECT_FALSE(camera().scrollOn);
-
+  const auto followsTheBall = [&](const char* after) {
+    EXPECT_TRUE(camera().scrollOn) << after;
+    EXPECT_NEAR(camera().node().position().y, ball().node().position().y - 16, 0.5f) << after;
+  };
+  followsTheBall("the build");
   const float fitted = camera().startPos.y;
+  EXPECT_GT(camera().node().position().y, fitted + 30);
+
+  Device::Get().screenSize = {600, 1400};
+  Drive("wait 0.5");
+  followsTheBall("a resize");
+  camera().UpdateCameraAspect(CameraScript::kKeepZoom);
+  followsTheBall("a refit");
+
   camera().SetupScroll(true, 0);
-  EXPECT_EQ(camera().node().position().y, fitted);
+  EXPECT_EQ(camera().node().position().y, camera().startPos.y);
   Drive("wait 4");
-  EXPECT_NEAR(camera().node().position().y, game().GetLowestBallPos() - 16, 0.2f);
+  followsTheBall("a jump to the bottom");
+
+  Play(LevelWith({{.startPos = {20, 40}, .basketPos = {10, 10}}}));
+  EXPECT_FALSE(camera().scrollOn);
+  EXPECT_EQ(camera().node().position().y, camera().startPos.y);
 }
 
 class FrameRateTest : public LevelFixture {

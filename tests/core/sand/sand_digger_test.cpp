@@ -1,5 +1,6 @@
 #include "core/sand/sand_digger.h"
 
+#include "core/camera/camera_script.h"
 #include "core/camera/optimize_fps.h"
 #include "core/game_manager.h"
 #include "core/layer_number.h"
@@ -9,6 +10,7 @@
 #include "data/player_data.h"
 #include "editor/admin/admin_settings_view.h"
 #include "platform/audio/audio_source.h"
+#include "platform/base/device.h"
 #include "platform/physics/physics.h"
 #include "platform/render/camera.h"
 #include "platform/scene/scene.h"
@@ -142,6 +144,15 @@ TEST_F(SandDiggerTest, ALongPauseCountsAsFiveSecondsOfPlay) {
   driver().Wait(16);
   Tap({30, 40});
   EXPECT_EQ(spent() - before, 10 + 5);
+}
+
+// The sand of a full top row goes on above the screen, where no finger reaches.
+TEST_F(SandDiggerTest, AScriptedStrokeLedPastTheTopOfTheScreenDigsAlongItsEdgeAndNoFurther) {
+  const float top = CameraScript::instance->ScreenToBoard({0, Device::Get().screenSize.y}).y;
+  ASSERT_TRUE(IsSand({20, top + 6}));
+  Drive("dig 20,30 20," + std::to_string(top + 5));
+  EXPECT_FALSE(IsSand({20, top - 1}));
+  EXPECT_TRUE(IsSand({20, top + 6}));
 }
 
 TEST_F(SandDiggerTest, ARecordingKeepsTheFingerOnTheBoardAndAHintDigsOnlyItsOwnStroke) {
