@@ -42,6 +42,8 @@ class Scheduler {
 
   // Counts the calls of `Run`.
   std::int64_t round() const { return round_; }
+  // Started and not yet swept away.
+  int taskCount() const { return static_cast<int>(tasks_.size()); }
 
  private:
   std::vector<std::unique_ptr<Task>> tasks_;
