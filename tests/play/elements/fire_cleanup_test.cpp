@@ -140,5 +140,23 @@ TEST_F(FireCleanupTest, ABurningObjectTakesItsFlamesWhenItGoes) {
   EXPECT_EQ(TakeCensus().flames, 0);
 }
 
+TEST_F(FireCleanupTest, ADoorBrokenOffWhileItBurnsLeavesTheFireToEnd) {
+  Start({{.type = Trapdoor, .pos = {20, 20}, .length = 10}});
+  fire().FireOn();
+  Wait(0.5f);
+  Node& door = *obstacle().node().Find("Door");
+  ASSERT_GT(CountOf<FirePart>(), 0);
+  door.Destroy();
+  Wait(0.1f);
+  EXPECT_EQ(CountOf<FirePart>(), 0);
+  // It burns on to its end with nothing left to char, and cleans up after itself.
+  WaitUntil(0, dissolved);
+  Wait(3);
+  EXPECT_EQ(TakeCensus().flames, 0);
+  game().RestartLevel();
+  Wait(0.1f);
+  EXPECT_EQ(fire().fireState, flamable);
+}
+
 }  // namespace
 }  // namespace scoopwell

@@ -56,9 +56,7 @@ void FireParty::Init(FlamableScript& flamable) {
   if (!fireParts_.empty()) coldGlow_ = fireParts_.front()->renderer->sharedMaterial()->emission;
 }
 
-Node& FireParty::fuel() const {
-  return flameScript_->fuel ? *flameScript_->fuel : flameScript_->node();
-}
+Node* FireParty::fuel() const { return flameScript_->fuel; }
 
 void FireParty::ForEachFirePart(void (FirePart::*action)()) {
   for (FirePart* part : fireParts_) {
@@ -152,11 +150,14 @@ void FireParty::Heal() {
 
 void FireParty::Crumble() {
   Count(1, kDissolveTime);
+  Node* const charred = fuel();
   if (counter_ < kDissolveTime) {
-    ShowCharring(fuel(), {.blackness = 1, .embers = 1, .dissolveProgress = fireProgress_});
+    if (charred) {
+      ShowCharring(*charred, {.blackness = 1, .embers = 1, .dissolveProgress = fireProgress_});
+    }
   } else if (counter_ == kDissolveTime) {
     flameScript_->fireState = FireState::dissolved;
-    Hide(fuel());
+    if (charred) Hide(*charred);
   } else if (counter_ == kLingerTime) {
     // The last ashes have settled.
     node().Destroy();
@@ -168,7 +169,7 @@ void FireParty::Darken(float embers) {
   for (SpriteRenderer* sprite : spriteParts_) {
     if (sprite) sprite->color.a = startAlpha_ * (1 - blackness);
   }
-  ShowCharring(fuel(), {.blackness = blackness, .embers = embers});
+  if (Node* charred = fuel()) ShowCharring(*charred, {.blackness = blackness, .embers = embers});
 }
 
 Routine FireParty::Glow_CR(Color to) {

@@ -33,7 +33,8 @@ class FireParty : public Component {
   AudioSource* hissSource = nullptr;
 
  private:
-  Node& fuel() const;
+  // Null once it is gone.
+  Node* fuel() const;
   void ForEachFirePart(void (FirePart::*action)());
   void Count(int change, int steps);
   void Burn();

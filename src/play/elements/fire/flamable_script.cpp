@@ -32,6 +32,10 @@ bool FlamableScript::isShielded() const {
   return ball && ball->helmetOn;
 }
 
+void FlamableScript::OnCreate() {
+  if (!fuel) fuel = node();
+}
+
 void FlamableScript::OnStart() {
   if (isBurning()) FireOn();
 }

@@ -35,6 +35,7 @@ class FlamableScript : public Component {
   // A strong one blows the fire out.
   void FeelBlast(const Blast& blast);
 
+  void OnCreate() override;
   void OnStart() override;
   void OnStep() override;
   void OnDisable() override;
@@ -48,8 +49,9 @@ class FlamableScript : public Component {
   bool essential = false;
   // Otherwise it glows and flames, unharmed, until it is put out.
   bool combustible = true;
-  // Everything from here down chars and vanishes. Null for the whole object.
-  Node* fuel = nullptr;
+  // Everything from here down chars and vanishes; unless set, the whole object. A part broken off
+  // takes its fuel along, and leaves nothing to char.
+  Ref<Node> fuel;
 
   // Each part adds itself.
   std::vector<Ref<FlamablePartScript>> flamables;
