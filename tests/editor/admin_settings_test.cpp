@@ -26,15 +26,20 @@ class AdminSettingsTest : public GameFixture {
 TEST_F(AdminSettingsTest, EachOverrideChangesWhatItShould) {
   Drive("wait 2");
   game().localDB->isAdmin = true;
-  Drive("tap settings\nawait admin 3\ntap admin\nawait \"theme >\" 3\ntap \"theme >\"");
-  EXPECT_TRUE(admin().themeButton->changed());
-  EXPECT_EQ(admin().themeButton->index(), 1);
+  Drive("tap settings\nawait admin 3\ntap admin\nawait \"theme >\" 3");
   // Typing the colour that shows leaves the override off; another turns it on, and text that is
-  // no colour gives black.
+  // no colour gives black. The colour shown is the chosen theme's, whether a level is on the board
+  // or not.
   const auto typeSand = [&](const std::string& text) {
     Drive("await Sand 2\ntap Sand\ntype " + text + "\nkey Return\nwait 0.1");
   };
-  typeSand(game().theme->sandColor.ToHex());
+  const std::vector<Theme>& themes = game().themePack->themeList;
+  typeSand(themes.at(0).sandColor.ToHex());
+  EXPECT_FALSE(admin().sandColorButton->changed());
+  Drive("tap \"theme >\"");
+  EXPECT_TRUE(admin().themeButton->changed());
+  EXPECT_EQ(admin().themeButton->index(), 1);
+  typeSand(themes.at(1).sandColor.ToHex());
   EXPECT_FALSE(admin().sandColorButton->changed());
   typeSand("123456");
   EXPECT_TRUE(admin().sandColorButton->changed());

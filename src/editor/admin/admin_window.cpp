@@ -43,11 +43,6 @@ std::string QualityName(Quality quality) {
 
 Vec2 ToVec(ImVec2 v) { return {v.x, v.y}; }
 
-const Theme* CurrentTheme() {
-  const GameManager* game = GameManager::instance;
-  return game && game->theme ? game->theme.get() : nullptr;
-}
-
 // "<" and ">" around a label, and "Reset" while the override is on. Gives -1, 0 or 1.
 int CycleRow(std::string_view id, const std::string& label, AdminButtonScript& button) {
   int step = 0;
@@ -146,7 +141,9 @@ void AdminSettingsView::Build() {
   ImGui::Begin("Look overrides###Admin", nullptr,
                ImGuiWindowFlags_NoCollapse | ImGuiWindowFlags_AlwaysAutoResize |
                    ImGuiWindowFlags_NoMove | ImGuiWindowFlags_NoSavedSettings);
-  const Theme* theme = CurrentTheme();
+  // The rows of overrides that are off show the chosen theme's own values, as the board will take
+  // them, whether a level is built or not.
+  const Theme* theme = PreviewTheme();
   const Theme own = theme ? *theme : Theme();
 
   if (int step = CycleRow("theme", fmt::format("THEME: {}", themeIndex()), *themeButton)) {
